@@ -1,0 +1,40 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# Each test runs in a process of its own.
+nebrix_executable(nebrix-tests tests)
+target_include_directories(nebrix-tests PRIVATE tests)
+target_compile_options(nebrix-tests PRIVATE -O0)
+target_link_libraries(nebrix-tests PRIVATE GTest::gmock)
+gtest_discover_tests(nebrix-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
+# A play script is one test for each of its "# run: OPTIONS" lines, or a single one with the driver's defaults.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/play/*.play)
+foreach(script IN LISTS scripts)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+    file(STRINGS ${script} runs REGEX "^# run:")
+    if(NOT runs)
+        set(runs "# run:")
+    endif()
+    set(count 0)
+    foreach(run IN LISTS runs)
+        math(EXPR count "${count} + 1")
+        string(REGEX REPLACE "^# run:" "" options "${run}")
+        separate_arguments(options UNIX_COMMAND "${options}")
+        string(REGEX REPLACE "^tests/(.*)\\.play$" "\\1.${count}" name ${script})
+        add_test(NAME ${name} COMMAND nebrix-drive ${options} ${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    endforeach()
+endforeach()
+
+# Shell scripts try the programs from outside. Each is given the build folder.
+file(GLOB shell_tests CONFIGURE_DEPENDS tests/shell/*.sh)
+foreach(script IN LISTS shell_tests)
+    cmake_path(GET script STEM name)
+    add_test(NAME shell/${name} COMMAND bash ${script} ${PROJECT_BINARY_DIR} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(shell/${name} PROPERTIES TIMEOUT 600)
+endforeach()
+
+nebrix_executable(nebrix-bench bench)
+target_link_libraries(nebrix-bench PRIVATE benchmark::benchmark)

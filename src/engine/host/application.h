@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/signal.h"
+
+namespace engine {
+
+enum class Drawing { On, Off };
+
+/// The running program and its frame.
+class Application {
+public:
+    static std::string_view version();
+
+    /// One whole frame, `seconds` of real time after the last.
+    static void RunFrame(double seconds, Drawing drawing);
+    /// The most frames that a window shows in a second.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// Asks the host to end the program after this frame.
+    static void RequestQuit();
+    static bool IsQuitRequested();
+
+    /// Minimised, or back again. No frames run while paused.
+    static Signal<bool>& onPause();
+    /// The last thing in every frame, and once more after a pause and after the scene is torn down at quit:
+    /// the moment to store what was changed.
+    static Signal<>& onSettled();
+    static Signal<>& onQuit();
+
+    // For hosts.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+    /// Tells everyone, then destroys every node and ends all routines, tweens and work.
+    static void Shutdown();
+};
+
+}  // namespace engine

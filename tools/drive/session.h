@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "engine/base/math.h"
+
+namespace drive {
+
+struct Options {
+    std::filesystem::path saveDir;
+    std::string profile = "fresh";
+    uint64_t seed = 1;
+    engine::DateTime now;
+    engine::Size size{540, 960};
+    std::vector<std::filesystem::path> overlays;
+    bool render = false;
+    /// Commands come from a script, not from standard input.
+    bool scripted = false;
+    /// This is the run's first process, and it found the save folder empty: the profile is to be applied.
+    bool saveWasEmpty = false;
+};
+
+// The game process, as commands see it.
+
+inline constexpr double kFrameSeconds = 1.0 / 60;
+
+const Options& options();
+
+bool IsBooted();
+/// Starts the game unless it is running, without a frame.
+void Boot();
+/// These boot the game first.
+void RunFrame();
+void RunSeconds(double seconds);
+/// Runs frames until the condition holds. After `seconds` it fails the command with "timed out waiting for <what>".
+void RunUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
+
+}  // namespace drive

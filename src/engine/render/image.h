@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/gtc/type_precision.hpp>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// Red, green, blue and alpha, 0 to 255.
+using Pixel = glm::u8vec4;
+
+Pixel ToPixel(Color color);
+
+/// Pixels in memory, in rows from the bottom up, with premultiplied alpha.
+struct Image {
+    Size size{0};
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    explicit Image(Size size) : size(size), pixels(static_cast<size_t>(size.x * size.y)) {}
+
+    Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
+    Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+
+    /// Without the alpha. Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/ui/element.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+class Batcher;
+struct PlacedGlyph;
+
+/// How much of a sprite is drawn.
+struct Portion {
+    Fill fill = Fill::Right;
+    float amount = 1;
+};
+
+/// What a Graphic draws with. Rectangles are in the graphic's own space; clipping, fading and greying are seen to.
+class Painter {
+public:
+    Painter(Batcher& batcher, const Mat4& toScreen, const Inherited& inherited);
+
+    /// A painter whose origin lies at `position`, turned anticlockwise by `degrees`.
+    Painter At(Vec2 position, float degrees = 0) const;
+
+    void DrawSprite(const Sprite& sprite, const Rect& box, Color tint, Portion portion = {});
+    /// Fills the box with the middle of a picture, and rounds its corners.
+    void DrawCropped(Picture& picture, const Rect& box, float radius, Color tint);
+    /// `spread` thickens the glyph, in the same units as its size.
+    void DrawGlyph(const PlacedGlyph& glyph, Vec2 offset, float spread, Color color);
+    /// Flat, with a colour at each corner and hard edges.
+    void DrawTriangle(const std::array<Vec2, 3>& corners, const std::array<Color, 3>& colors);
+
+private:
+    void DrawShape(const ShapeStyle& style, Rect box, Color tint, Portion portion);
+    void DrawShadow(const ShapeStyle& style, const Rect& box, float radius, float alpha);
+    void DrawTexture(unsigned texture, const Rect& box, const Rect& uv, float radius, Color tint, Portion portion);
+    Vec2 ToScreen(Vec2 point) const;
+    Color Shade(Color color) const;
+
+    Batcher& _batcher;
+    Mat4 _toScreen;
+    Inherited _inherited;
+    /// Screen pixels to a unit.
+    float _pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+namespace nebrix {
+
+/// Flags and counters in the encrypted preferences that several features share, and the player's switches.
+class Extentions {
+public:
+    static std::string PlayerName();
+    static bool IsNoAds();
+    static bool IsGotInsta();
+    static bool IsStartIAPPurchased();
+    static bool IsUsedBooster();
+    static void SetIsUsedBooster(bool used);
+
+    static int WinsCount();
+    static void SetWinsCount(int count);
+    static int ResetsCount();
+    static void SetResetsCount(int count);
+    /// Counted from the story progress at the first read only; from then on whoever completes a task sets it.
+    static int TotalCompletedTasksCount();
+    static void SetTotalCompletedTasksCount(int count);
+
+    /// In degrees; the scene's light stays as it is unless this is above 0.
+    static float ShadowsAngle();
+    /// In seconds. The respawn time is drawn anew at each call.
+    static int FirstGameLevelTime();
+    static float FirstGameFoodRandRespawnTime();
+    static bool IsNeedFirstSuperboosterFree();
+    static void SetIsNeedFirstSuperboosterFree(bool needed);
+    static bool IsNeedFirstGiftFree();
+    static void SetIsNeedFirstGiftFree(bool needed);
+
+    /// True when the offer is due at some level. Asking uses that level up.
+    static bool IsShowInsta();
+    static bool IsShowSpecialStartIAP();
+    static bool IsShowSpecialNoAdsIAP();
+
+    static bool IsLoadedFirstAds();
+    /// Starts the advertising module, once in an installation.
+    static void StartFirstAds();
+
+    /// The stored choice, which a resized window may contradict: layouts go by engine::Screen.
+    static bool IsPortrait();
+    /// Turns the screen to the stored choice.
+    static void SetOrientation();
+
+    /// These do nothing while vibration is switched off.
+    static void DoVibration();
+    static void DoVibration(int milliseconds);
+
+    static void PlayClickSound();
+    /// Store the music switch, and apply it to the menu music.
+    static void OnMusic();
+    static void OffMusic();
+    /// Silence the menu music for a while, whatever the switch says.
+    static void FadeMusic();
+    static void UnFadeMusic();
+};
+
+}  // namespace nebrix

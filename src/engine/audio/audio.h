@@ -22,8 +22,10 @@ public:
     /// Mixes the next stretch of the loopback output: left and right samples in turn, full scale at 1.
     static std::vector<float> Capture(float seconds);
 
-    /// A source has started a clip; `audible` is false when it or its group is muted.
+    /// At the end of the frame in which a source started a clip; with false when it cannot be heard.
     static Signal<AudioClip, bool>& onStarted();
+    /// The clips that are playing and not muted.
+    static std::vector<AudioClip> Audible();
 
     // For the frame loop.
     static void Update();
@@ -33,7 +35,9 @@ private:
     friend class AudioSource;
 
     enum class Role { Main, OneShot };
+    struct Voice;
 
+    static std::vector<Voice>& voices();
     static void Start(const AudioSource& source, AudioClip clip, Role role);
     static void Stop(const AudioSource& source, Role role);
     static bool IsPlaying(const AudioSource& source);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/fields.h"
 
@@ -15,6 +15,7 @@ public:
     AudioClip() = default;
     /// Reads the recipe but synthesises nothing. Throws when there is no such file. Main thread only.
     static AudioClip Named(std::string_view name);
+    static std::vector<AudioClip> All();
 
     explicit operator bool() const { return _score != nullptr; }
     bool operator==(const AudioClip&) const = default;

@@ -1,0 +1,35 @@
+#include "platform/platform.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "engine/base/folders.h"
+#include "engine/host/application.h"
+#include "platform/desktop/notifier.h"
+#include "platform/desktop/simulation.h"
+
+namespace platform {
+namespace {
+
+/// The lock is on the folder itself, so it works on a read-only disk, and it ends however the process does.
+void ClaimSaveFolder() {
+    const std::filesystem::path folder = engine::Folders::saves();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw engine::FatalError(fmt::format("Nebrix is already running with the saves in {}", folder.string()));
+    }
+}
+
+}  // namespace
+
+void Open() {
+    ClaimSaveFolder();
+    for (Preferences* store : {&Prefs(), &PlainPrefs(), &desktop::ServiceState()}) {
+        engine::Application::onSettled().ConnectForever([store] { store->Flush(); });
+    }
+    desktop::ShowNotificationsWhileMinimised();
+}
+
+}  // namespace platform

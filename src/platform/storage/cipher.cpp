@@ -1,0 +1,106 @@
+#include "platform/storage/cipher.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/base/error.h"
+#include "engine/base/folders.h"
+#include "engine/base/log.h"
+#include "platform/storage/set_aside.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using MasterKey = std::array<unsigned char, crypto_kdf_KEYBYTES>;
+
+constexpr size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+constexpr char kKeyContext[crypto_kdf_CONTEXTBYTES + 1] = "nebrix01";
+enum Subkey : uint64_t { kSealKey = 1, kDigestKey = 2 };
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+unsigned char* WritableBytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+bool ReadKey(const fs::path& file, MasterKey& key) {
+    std::ifstream in(file, std::ios::binary);
+    return in.read(reinterpret_cast<char*>(key.data()), std::ssize(key)) && in.peek() == EOF;
+}
+
+/// The file appears whole or not at all.
+bool WriteKey(const fs::path& file, const MasterKey& key) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);  // For the owner alone.
+    const bool stored = descriptor >= 0 && write(descriptor, key.data(), key.size()) == std::ssize(key) &&
+                        fsync(descriptor) == 0 && rename(draft.c_str(), file.c_str()) == 0;
+    if (!stored) engine::Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+    if (descriptor >= 0) {
+        close(descriptor);
+        fs::remove(draft, ignored);
+    }
+    return stored;
+}
+
+bool ReadOrMakeKey(const fs::path& file, MasterKey& key) {
+    if (ReadKey(file, key)) return true;
+    crypto_kdf_keygen(key.data());
+    std::error_code ignored;
+    if (fs::exists(file, ignored) && !SetAside(file, "it holds no key")) return false;
+    return WriteKey(file, key);
+}
+
+}  // namespace
+
+Cipher::Cipher(const fs::path& keyFile) {
+    if (sodium_init() < 0) throw engine::FatalError("The encryption library cannot start");
+    MasterKey master;
+    _isKeyStored = ReadOrMakeKey(keyFile, master);
+    crypto_kdf_derive_from_key(_sealKey.data(), _sealKey.size(), kSealKey, kKeyContext, master.data());
+    crypto_kdf_derive_from_key(_digestKey.data(), _digestKey.size(), kDigestKey, kKeyContext, master.data());
+    sodium_memzero(master.data(), master.size());
+}
+
+std::string Cipher::Seal(std::string_view bytes, std::string_view context) const {
+    std::string sealed(kNonceSize + bytes.size() + kTagSize, '\0');
+    unsigned char* nonce = WritableBytes(sealed);
+    randombytes_buf(nonce, kNonceSize);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + kNonceSize, nullptr, Bytes(bytes), bytes.size(), Bytes(context),
+                                               context.size(), nullptr, nonce, _sealKey.data());
+    return sealed;
+}
+
+std::optional<std::string> Cipher::Unseal(std::string_view sealed, std::string_view context) const {
+    if (sealed.size() < kNonceSize + kTagSize) return std::nullopt;
+    const std::string_view body = sealed.substr(kNonceSize);
+    std::string bytes(body.size() - kTagSize, '\0');
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(WritableBytes(bytes), nullptr, nullptr, Bytes(body), body.size(),
+                                                   Bytes(context), context.size(), Bytes(sealed),
+                                                   _sealKey.data()) != 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string Cipher::Digest(std::string_view text) const {
+    std::string digest(crypto_generichash_BYTES_MIN, '\0');
+    crypto_generichash(WritableBytes(digest), digest.size(), Bytes(text), text.size(), _digestKey.data(),
+                       _digestKey.size());
+    return digest;
+}
+
+const Cipher& SaveCipher() {
+    static const Cipher cipher(engine::Folders::saves() / "save.key");
+    return cipher;
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/storage/preference_file.h"
+
+#include <charconv>
+
+#include "engine/base/log.h"
+#include "platform/storage/cipher.h"
+#include "platform/storage/set_aside.h"
+
+namespace platform {
+namespace {
+
+using Value = Preferences::Value;
+
+// A value is a letter for its type followed by its text. A sealed row is "<length of the key>:<key><value>".
+constexpr char kInt = 'i';
+constexpr char kFloat = 'f';
+constexpr char kText = 's';
+
+std::string ValueToText(const Value& value) {
+    if (const auto* number = std::get_if<int>(&value)) return fmt::format("{}{}", kInt, *number);
+    if (const auto* number = std::get_if<float>(&value)) return fmt::format("{}{}", kFloat, *number);
+    return kText + std::get<std::string>(value);
+}
+
+template <class Number>
+std::optional<Number> ParseExactly(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+std::optional<Value> ValueFromText(std::string_view text) {
+    if (text.starts_with(kInt)) return ParseExactly<int>(text.substr(1));
+    if (text.starts_with(kFloat)) return ParseExactly<float>(text.substr(1));
+    if (text.starts_with(kText)) return std::string(text.substr(1));
+    return std::nullopt;
+}
+
+std::optional<PreferenceFile::Entry> MakeEntry(std::string_view key, std::string_view valueText) {
+    auto value = ValueFromText(valueText);
+    if (!value) return std::nullopt;
+    return PreferenceFile::Entry{std::string(key), std::move(value)};
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(std::filesystem::path file, const Cipher* cipher)
+    : _file(std::move(file)), _cipher(cipher), _mayWrite(!cipher || cipher->IsKeyStored()) {}
+
+std::vector<PreferenceFile::Entry> PreferenceFile::Load() {
+    std::error_code ignored;
+    if (!_mayWrite || !std::filesystem::exists(_file, ignored)) return {};
+    try {
+        return ReadFromAnyDisk();
+    } catch (const BlobTable::Error& error) {
+        _table.reset();
+        _mayWrite = SetAside(_file, error.what(), {"-wal", "-shm"});
+        return {};
+    }
+}
+
+bool PreferenceFile::Store(std::span<const Entry> entries) {
+    std::vector<BlobTable::Change> changes;
+    for (const Entry& entry : entries) changes.push_back(Encode(entry));
+    try {
+        if (!_mayWrite) throw BlobTable::Error("the save folder cannot be used", false);
+        if (!_table) {
+            std::error_code ignored;
+            std::filesystem::create_directories(_file.parent_path(), ignored);
+            _table.emplace(_file, BlobTable::Access::ReadWrite);
+        }
+        _table->Apply(changes);
+        _isFailing = false;
+    } catch (const BlobTable::Error& error) {
+        _table.reset();
+        if (!_isFailing) engine::Log::Error("Cannot save {}: {}", _file.string(), error.what());
+        _isFailing = true;
+    }
+    return !_isFailing;
+}
+
+std::vector<PreferenceFile::Entry> PreferenceFile::ReadFromAnyDisk() {
+    try {
+        return ReadEntries(_table.emplace(_file, BlobTable::Access::ReadWrite));
+    } catch (const BlobTable::Error& error) {
+        if (error.isDamage) throw;
+        _table.reset();
+        BlobTable frozen(_file, BlobTable::Access::Frozen);
+        return ReadEntries(frozen);
+    }
+}
+
+std::vector<PreferenceFile::Entry> PreferenceFile::ReadEntries(BlobTable& table) const {
+    std::vector<Entry> entries;
+    int damaged = 0;
+    table.ForEach([&](std::string_view name, std::string_view bytes) {
+        if (auto entry = Decode(name, bytes)) {
+            entries.push_back(std::move(*entry));
+        } else {
+            ++damaged;
+        }
+    });
+    if (damaged > 0 && entries.empty()) throw BlobTable::Error("its key is lost, or every value is damaged", true);
+    if (damaged > 0) engine::Log::Warning("{}: {} damaged values read as absent", _file.string(), damaged);
+    return entries;
+}
+
+BlobTable::Change PreferenceFile::Encode(const Entry& entry) const {
+    std::string name = _cipher ? _cipher->Digest(entry.key) : entry.key;
+    if (!entry.value) return {std::move(name), std::nullopt};
+    std::string bytes = ValueToText(*entry.value);
+    if (_cipher) bytes = _cipher->Seal(fmt::format("{}:{}{}", entry.key.size(), entry.key, bytes), name);
+    return {std::move(name), std::move(bytes)};
+}
+
+std::optional<PreferenceFile::Entry> PreferenceFile::Decode(std::string_view name, std::string_view bytes) const {
+    if (!_cipher) return MakeEntry(name, bytes);
+
+    const std::optional<std::string> opened = _cipher->Unseal(bytes, name);
+    if (!opened) return std::nullopt;
+    const std::string_view row = *opened;
+    const size_t colon = row.find(':');
+    const auto keySize = ParseExactly<size_t>(row.substr(0, colon));
+    if (colon == row.npos || !keySize || *keySize >= row.size() - colon) return std::nullopt;
+    return MakeEntry(row.substr(colon + 1, *keySize), row.substr(colon + 1 + *keySize));
+}
+
+}  // namespace platform

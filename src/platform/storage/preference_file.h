@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/preferences.h"
+#include "platform/storage/blob_table.h"
+
+namespace platform {
+
+class Cipher;
+
+/// The stored form of Preferences. It never throws, and never destroys what it cannot read.
+class PreferenceFile {
+public:
+    struct Entry {
+        std::string key;
+        /// Nothing deletes the key.
+        std::optional<Preferences::Value> value;
+    };
+
+    /// Without a cipher, names and values lie in the clear.
+    PreferenceFile(std::filesystem::path file, const Cipher* cipher);
+
+    /// Leaves out values that were tampered with. A file that is unreadable as a whole is set aside.
+    std::vector<Entry> Load();
+    /// All or none. The first of a run of failures is logged.
+    bool Store(std::span<const Entry> entries);
+
+private:
+    std::vector<Entry> ReadEntries(BlobTable& table) const;
+    std::vector<Entry> ReadFromAnyDisk();
+    BlobTable::Change Encode(const Entry& entry) const;
+    std::optional<Entry> Decode(std::string_view name, std::string_view bytes) const;
+
+    std::filesystem::path _file;
+    const Cipher* _cipher;
+    std::optional<BlobTable> _table;
+    /// False while writing would bury old data, or leave data that nobody can read again.
+    bool _mayWrite;
+    bool _isFailing = false;
+};
+
+}  // namespace platform

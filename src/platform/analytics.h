@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,7 @@
 
 namespace platform {
 
-using AnalyticsValue = std::variant<std::monostate, std::string, int64_t, double>;
+using AnalyticsValue = std::variant<std::monostate, std::string, int, float>;
 using AnalyticsPairs = engine::OrderedMap<std::string, AnalyticsValue>;
 
 /// The two analytics sinks. On the desktop they are events.jsonl and analytics.jsonl in the log folder.

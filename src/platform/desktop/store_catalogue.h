@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/data/fields.h"
+#include "engine/text/localization.h"
+#include "engine/ui/sprite.h"
 
 namespace platform::desktop {
 
@@ -10,9 +11,8 @@ namespace platform::desktop {
 struct StoreCatalogue final : engine::Record {
     struct Product {
         std::string price;
-        /// The term of its name.
-        std::string title;
-        std::string icon;
+        engine::Term title;
+        engine::Sprite icon;
 
         void Describe(engine::Fields& fields);
     };

@@ -11,8 +11,8 @@ bool HasValue(const EventPair& pair) {
 }
 
 std::string TextOf(const platform::AnalyticsValue& value) {
-    if (const auto* number = std::get_if<int64_t>(&value)) return engine::ToText(*number);
-    if (const auto* number = std::get_if<double>(&value)) return engine::ToText(static_cast<float>(*number));
+    if (const auto* number = std::get_if<int>(&value)) return engine::ToText(*number);
+    if (const auto* number = std::get_if<float>(&value)) return engine::ToText(*number);
     return std::get<std::string>(value);
 }
 

@@ -17,9 +17,9 @@ struct EventPair {
     template <class T>
     EventPair(std::string name, const T& value) : name(std::move(name)) {
         if constexpr (std::same_as<T, float>) {
-            this->value = static_cast<double>(value);
+            this->value = value;
         } else if constexpr (std::same_as<T, int> || (std::is_class_v<T> && std::convertible_to<T, int>)) {
-            this->value = int64_t{static_cast<int>(value)};
+            this->value = static_cast<int>(value);
         } else {
             this->value = engine::ToText(value);
         }

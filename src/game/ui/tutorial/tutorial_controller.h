@@ -7,6 +7,10 @@
 
 namespace nebrix {
 
+class TutorialGameModeParameters;
+enum class Locations : uint8_t;
+struct TutorialModeParameter;
+
 /// The state of the first-run tutorial, which nearly every screen asks about. It lives in the ContextHUB; whoever
 /// finds none there treats the tutorial as absent. Switches and task flags are stored as they change.
 class TutorialController : public engine::Object {
@@ -43,6 +47,11 @@ public:
     void SaveCompleteTask(int level, int task);
     void SaveIsTaskRewardGot(int level, int task);
 
+    /// The level's mode and match time, and that mode's tasks.
+    TutorialModeParameter GetModeParameter(int level) const;
+    const TutorialGameModeParameters* GetGameModeParameters(int level) const;
+
+    Locations GetCurrentLocation() const;
     /// The build index of the tutorial location's scene.
     int GetSceneId() const;
     /// That scene while the tutorial location is selected, else the first story location's.

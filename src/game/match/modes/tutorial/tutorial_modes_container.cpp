@@ -1,0 +1,54 @@
+#include "game/match/modes/tutorial/tutorial_modes_container.h"
+
+#include "engine/data/asset.h"
+
+namespace nebrix {
+namespace {
+
+constexpr int DEFAULT_MODE_TIME = 60;
+
+}  // namespace
+
+ENGINE_RECORD(TutorialModesContainer);
+
+void TutorialLocationParameter::Describe(engine::Fields& fields) {
+    fields.Required("sceneId", sceneId).Range(0);
+}
+
+engine::XmlElement TutorialModeParameter::ConvertToXElement() const {
+    return engine::XmlElement{engine::EnumName(mode)}.Set("time", time);
+}
+
+const TutorialModesContainer& TutorialModesContainer::LoadFromResources() {
+    return engine::LoadAsset<TutorialModesContainer>("Tutorial/TutorialModesContainer");
+}
+
+void TutorialModesContainer::Describe(engine::Fields& fields) {
+    fields.Required("defaultIsEnableTutorial", defaultIsEnableTutorial);
+    fields.Required("defaultLocationDataId", defaultLocationDataId).Range(0);
+    fields.Required("tutorialLocations", _tutorialLocations);
+    fields.Required("tutorialModes", _tutorialModes);
+}
+
+const TutorialGameModeParameters* TutorialModesContainer::GetMode(GameModeTypes) const {
+    return nullptr;  // TODO: tutorial modes
+}
+
+int TutorialModesContainer::GetModeTime(GameModeTypes) const {
+    return DEFAULT_MODE_TIME;  // TODO: tutorial modes, with their own round times
+}
+
+std::vector<TutorialModeParameter> TutorialModesContainer::GetDefaultModeParameters() const {
+    std::vector<TutorialModeParameter> order;
+    for (const GameModeTypes mode : _tutorialModes) order.push_back({mode, GetModeTime(mode)});
+    return order;
+}
+
+std::string TutorialModesContainer::GetActualModesOrderRemoteDefault() const {
+    engine::XmlElement order{"tutorialModesOrderPref"};
+    for (const TutorialModeParameter& level : GetDefaultModeParameters())
+        order.children.push_back(level.ConvertToXElement());
+    return order.ToString();
+}
+
+}  // namespace nebrix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/xml.h"
+#include "engine/data/record.h"
+#include "game/match/modes/game_mode_types.h"
+
+namespace nebrix {
+
+class TutorialGameModeParameters;
+
+struct TutorialLocationParameter {
+    int sceneId = 0;
+
+    void Describe(engine::Fields& fields);
+};
+
+/// One level of a tutorial order.
+struct TutorialModeParameter {
+    GameModeTypes mode = GameModeTypes::TutorialDeathMatch;
+    /// Seconds.
+    int time = 0;
+
+    engine::XmlElement ConvertToXElement() const;
+};
+
+/// The tutorial's locations and modes.
+class TutorialModesContainer final : public engine::Record {
+public:
+    static const TutorialModesContainer& LoadFromResources();
+
+    void Describe(engine::Fields& fields) override;
+
+    /// Throws for an id without a location.
+    const TutorialLocationParameter& GetCurrentParameters(int id) const { return _tutorialLocations.at(id); }
+    /// Null for a code that is no tutorial mode.
+    const TutorialGameModeParameters* GetMode(GameModeTypes mode) const;
+    int GetModeTime(GameModeTypes mode) const;
+    std::vector<TutorialModeParameter> GetDefaultModeParameters() const;
+    /// The default order as XML text.
+    std::string GetActualModesOrderRemoteDefault() const;
+
+    /// The in-app defaults of two remote values.
+    bool defaultIsEnableTutorial = false;
+    int defaultLocationDataId = 0;
+
+private:
+    std::vector<TutorialLocationParameter> _tutorialLocations;
+    std::vector<GameModeTypes> _tutorialModes;
+};
+
+}  // namespace nebrix

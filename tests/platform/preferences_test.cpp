@@ -1,0 +1,168 @@
+#include "platform/preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/base/folders.h"
+#include "platform/obscured_int.h"
+#include "platform/platform.h"
+#include "platform/storage/cipher.h"
+#include "platform/storage/preference_file.h"
+#include "support/files.h"
+#include "support/harness.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using harness::ReadFile;
+using testing::HasSubstr;
+using testing::Not;
+
+fs::path Saved(std::string_view name) {
+    return engine::Folders::saves() / name;
+}
+
+Preferences OpenStore(std::string_view name = "test.db") {
+    return {Saved(name), Preferences::Protection::Encrypted};
+}
+
+void StoreInts(std::initializer_list<std::pair<const char*, int>> values) {
+    Preferences store = OpenStore();
+    for (const auto& [key, value] : values) store.SetInt(key, value);
+    store.Flush();
+}
+
+TEST(Preferences, EveryTypeSurvivesReopening) {
+    const std::string awkward("1:a\0\n\xff", 6);
+    for (const auto protection : {Preferences::Protection::Encrypted, Preferences::Protection::Plain}) {
+        const fs::path file = Saved("odd ?#% " + engine::EnumName(protection));
+        {
+            Preferences store(file, protection);
+            store.SetInt("key", INT_MIN);
+            store.SetFloat("Key", 0.1f);
+            store.SetBool("flag", true);
+            store.SetString(awkward, awkward);
+            store.SetString("", "");
+            store.SetInt("gone", 1);
+            store.Flush();
+            store.DeleteKey("gone");
+            store.Flush();
+        }
+        const Preferences store(file, protection);
+        EXPECT_EQ(store.GetInt("key"), INT_MIN);
+        EXPECT_EQ(store.GetFloat("Key"), 0.1f);
+        EXPECT_EQ(store.GetInt("flag"), 1);
+        EXPECT_EQ(store.GetString(awkward), awkward);
+        EXPECT_EQ(store.GetString("", "fallback"), "");
+        EXPECT_EQ(store.GetInt("Key", 7), 7) << "a value of another type gives the fallback";
+        EXPECT_FALSE(store.HasKey("gone"));
+    }
+}
+
+TEST(Preferences, AFrameStoresItsWritesAtItsEnd) {
+    Prefs().SetInt("Zints", 50);
+    EXPECT_FALSE(OpenStore("prefs.db").HasKey("Zints"));
+    harness::RunFrames();
+    EXPECT_EQ(OpenStore("prefs.db").GetInt("Zints"), 50);
+    EXPECT_FALSE(PlainPrefs().HasKey("Zints"));
+}
+
+TEST(Preferences, NothingLiesInTheClearAndOnlyTheOwnerReadsTheKey) {
+    StoreInts({{"HardMoney", 1234567}});
+    EXPECT_THAT(ReadFile(Saved("test.db")), AllOf(Not(HasSubstr("HardMoney")), Not(HasSubstr("1234567"))));
+    EXPECT_EQ(fs::status(Saved("save.key")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Preferences, AChangedOrTransplantedValueReadsAsAbsent) {
+    StoreInts({{"changed", 1}, {"transplanted", 2}, {"kept", 3}});
+    {
+        BlobTable table(Saved("test.db"), BlobTable::Access::ReadWrite);
+        std::map<std::string, std::string> rows;
+        table.ForEach([&](std::string_view name, std::string_view bytes) { rows.emplace(name, bytes); });
+        const auto name = [](const char* key) { return SaveCipher().Digest(key); };
+        rows[name("changed")].back() ^= 1;
+        table.Apply({{{name("changed"), rows[name("changed")]}, {name("transplanted"), rows[name("kept")]}}});
+    }
+    const Preferences store = OpenStore();
+    EXPECT_FALSE(store.HasKey("changed"));
+    EXPECT_FALSE(store.HasKey("transplanted"));
+    EXPECT_EQ(store.GetInt("kept"), 3);
+}
+
+TEST(Preferences, UnreadableDatabasesAreSetAsideAndNeverOverwritten) {
+    for (const std::string number : {"1", "2"}) {
+        harness::WriteFile(Saved("test.db"), "this is no database " + number);
+        StoreInts({{"fresh", 1}});
+        EXPECT_TRUE(OpenStore().HasKey("fresh"));
+        EXPECT_EQ(ReadFile(Saved("test.db.unreadable-" + number)), "this is no database " + number);
+    }
+}
+
+TEST(Preferences, ADamagedKeyAndItsDatabaseAreBothKept) {
+    StoreInts({{"old", 1}});
+    harness::WriteFile(Saved("other.key"), "short");
+    const Cipher replacement(Saved("other.key"));
+    EXPECT_TRUE(PreferenceFile(Saved("test.db"), &replacement).Load().empty());
+    EXPECT_EQ(ReadFile(Saved("other.key.unreadable-1")), "short");
+    EXPECT_EQ(OpenStore("test.db.unreadable-1").GetInt("old"), 1);
+}
+
+TEST(Preferences, AFullDiskKeepsTheOldDataAndIsCaughtUpWithLater) {
+    StoreInts({{"coins", 1}});
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+
+    harness::ExpectError("Cannot save");
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences store = OpenStore();
+    const int readWhileFull = store.GetInt("coins");
+    store.SetInt("coins", 2);
+    store.Flush();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(readWhileFull, 1);
+    EXPECT_EQ(OpenStore().GetInt("coins"), 1);
+
+    store.SetInt("gems", 3);
+    store.Flush();
+    EXPECT_EQ(OpenStore().GetInt("coins"), 2);
+}
+
+TEST(Preferences, AKillNeverPartsAPurchaseFromItsPrice) {
+    constexpr int kTotal = 1'000'000;
+    StoreInts({{"coins", kTotal}, {"items", 0}});
+    for (int round = 1; round <= 12; ++round) {
+        const pid_t buyer = fork();
+        if (buyer == 0) {
+            for (Preferences store = OpenStore();; store.Flush()) {
+                store.SetInt("coins", store.GetInt("coins") - 1);
+                store.SetInt("items", store.GetInt("items") + 1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
+        kill(buyer, SIGKILL);
+        waitpid(buyer, nullptr, 0);
+        const Preferences store = OpenStore();
+        ASSERT_EQ(store.GetInt("coins") + store.GetInt("items"), kTotal);
+    }
+}
+
+TEST(Platform, ASecondCopyCannotClaimTheSaveFolder) {
+    EXPECT_THAT(Open, testing::ThrowsMessage<engine::FatalError>(HasSubstr("already running")));
+}
+
+TEST(ObscuredInt, ActsAsAnIntWithoutHoldingIt) {
+    ObscuredInt balance = 100;
+    balance -= 130;
+    EXPECT_EQ(balance, -30);
+    EXPECT_THAT((std::bit_cast<std::array<int, 2>>(balance)), Not(testing::Contains(-30)));
+}
+
+}  // namespace
+}  // namespace platform

@@ -11,6 +11,7 @@ public:
     static void Update(bool underAgeOfConsent, std::function<void(bool succeeded)> onUpdated);
     /// Answers once the form is dismissed, or without showing it when it is not required.
     static void ShowFormIfRequired(std::function<void(bool succeeded)> onDismissed);
+    static bool IsFormShown();
     static bool CanRequestAds();
 };
 

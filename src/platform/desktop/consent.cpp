@@ -10,14 +10,14 @@ constexpr std::string_view kGivenKey = "consent/given";
 
 /// A child cannot consent: there is no form, and only advertisements that need no consent are served.
 bool isUnderAge = false;
+/// Everyone who asks while the form is open shares it.
+std::vector<std::function<void(bool)>> waiting;
 
 bool IsFormRequired() {
     return !isUnderAge && !desktop::ServiceState().HasKey(kGivenKey);
 }
 
-/// Everyone who asks while the form is open shares it.
 void ShowForm(std::function<void(bool)> onDismissed) {
-    static std::vector<std::function<void(bool)>> waiting;
     waiting.push_back(std::move(onDismissed));
     if (waiting.size() > 1) return;
     desktop::Sheet::Open("consent", [](bool given) {
@@ -41,6 +41,10 @@ void Consent::ShowFormIfRequired(std::function<void(bool)> onDismissed) {
             onDismissed(works);
         }
     });
+}
+
+bool Consent::IsFormShown() {
+    return !waiting.empty();
 }
 
 bool Consent::CanRequestAds() {

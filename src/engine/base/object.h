@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <typeinfo>
 
 namespace engine {
@@ -40,6 +41,8 @@ public:
     virtual ~Object();
 
     Handle handle() const { return _handle; }
+    /// What error messages call this object.
+    virtual std::string DebugName() const;
 
 protected:
     /// Makes every handle read as gone ahead of the destructor.
@@ -48,6 +51,9 @@ protected:
 private:
     Handle _handle;
 };
+
+/// The DebugName of a listener's, routine's or tween's owner, which may be gone or be the process.
+std::string DescribeOwner(Handle owner);
 
 [[noreturn]] void ThrowBadReference(const std::type_info& type, bool wasSet);
 

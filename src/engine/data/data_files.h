@@ -27,6 +27,8 @@ public:
     static std::vector<std::string> CheckAll();
     /// True inside CheckAll, where links that would load on first use load at once.
     static bool IsChecking();
+    /// For a link that loads on first use: inside CheckAll, `follow` runs once the current file has loaded.
+    static void CheckLink(std::function<void()> follow);
 };
 
 /// Declares how the files of one top folder (or one top file, "theme") are checked. Define one beside their loader:

@@ -31,6 +31,10 @@ public:
     DataNode WithText(std::string text) const;
     DataNode WithItems(std::vector<DataNode> items) const;
     DataNode WithEntries(std::vector<Entry> entries) const;
+    /// This map less one key.
+    DataNode Without(std::string_view key) const;
+    /// Maps merge key by key, unless they name different `type`s; anything else replaces what it lies over.
+    DataNode LaidOver(const DataNode& base) const;
 
     Kind kind() const;
     bool IsNull() const { return kind() == Kind::Null; }
@@ -59,6 +63,7 @@ private:
     struct Value;
     friend class YamlReader;
     explicit DataNode(std::shared_ptr<const Value> value) : _value(std::move(value)) {}
+    std::shared_ptr<Value> NewValueHere(Kind kind) const;
 
     std::shared_ptr<const Value> _value;
 };

@@ -22,6 +22,8 @@ public:
     /// Names the design data and operations. A subclass calls its base's first. Every component also reads `enabled`.
     virtual void Describe(Fields&) {}
 
+    std::string DebugName() const override;
+
     Node& node() const { return *_node; }
     /// The node's rectangle on the interface; throws when it has none.
     RectTransform& rect() const;

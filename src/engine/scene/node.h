@@ -30,6 +30,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// "Map/Canvas/PreLevel/Play".
     std::string Path() const;
+    std::string DebugName() const override { return Path(); }
     const std::string& tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     Layer layer() const { return _layer; }
@@ -57,6 +58,8 @@ public:
     /// True for `ancestor` itself too.
     bool IsWithin(const Node& ancestor) const;
     Node& CreateChild(std::string name);
+    /// Takes a tree that was built outside any scene as the last child.
+    Node& Adopt(std::unique_ptr<Node> child);
     /// Copies this node and all below it, with their design data, as the last child of `parent`. Refs within the
     /// tree point into the copy. The local pose is kept.
     Node& Copy(Node& parent) const;
@@ -133,7 +136,7 @@ private:
     friend class TreeBuilder;
 
     Component& Attach(std::unique_ptr<Component> component);
-    Node& Adopt(std::unique_ptr<Node> child);
+    Node& Link(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
     void MarkMoved();
     const Mat4& RefreshWorldMatrix() const;

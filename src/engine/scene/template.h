@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/data_files.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -62,16 +63,11 @@ private:
     std::shared_ptr<Prototype> _prototype;
 };
 
-namespace detail {
-/// Runs the check now if all data is being checked; otherwise the first use of the template finds any fault.
-void CheckTemplateLink(const DataNode& data, std::function<void()> check);
-}  // namespace detail
-
 template <class T>
 struct Codec<Template<T>> {
     static void Load(Template<T>& value, const DataNode& data, const LoadContext&) {
         value = data.IsNull() ? Template<T>() : Template<T>(Prototype::From(data));
-        if (value) detail::CheckTemplateLink(data, [value] { value.prototype(); });
+        if (value) DataFiles::CheckLink([value, data] { CheckAt(data, [&] { value.prototype(); }); });
     }
 };
 

@@ -93,6 +93,9 @@ private:
         return t == 1 ? end : LerpUnclamped(start, end, t);
     }
 
+    template <class Member, class Value>
+    Tween With(Member member, Value value) const;
+
     std::weak_ptr<TweenState> _state;
 };
 
@@ -108,6 +111,9 @@ public:
     Sequence& Insert(float atSeconds, const Tween& tween);
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
+
+private:
+    Sequence& Place(double at, const Tween& tween);
 };
 
 }  // namespace engine

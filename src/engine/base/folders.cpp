@@ -1,0 +1,62 @@
+#include "engine/base/folders.h"
+
+#include <cstdlib>
+
+#include "engine/base/error.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path XdgFolder(const char* variable, const char* underHome) {
+    const char* base = std::getenv(variable);
+    if (base && fs::path(base).is_absolute()) return fs::path(base) / "nebrix";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / underHome / "nebrix";
+}
+
+struct UserFolders {
+    fs::path saves = XdgFolder("XDG_DATA_HOME", ".local/share");
+    fs::path settings = XdgFolder("XDG_CONFIG_HOME", ".config");
+    fs::path logs = XdgFolder("XDG_STATE_HOME", ".local/state");
+};
+
+UserFolders& User() {
+    static UserFolders folders;
+    return folders;
+}
+
+fs::path FindData() {
+    const fs::path executable = fs::read_symlink("/proc/self/exe");
+    for (fs::path folder = executable; folder != folder.parent_path();) {
+        folder = folder.parent_path();
+        if (fs::exists(folder / "data/layers.yaml")) return folder / "data";
+    }
+    throw FatalError("there is no data folder beside or above " + executable.string());
+}
+
+}  // namespace
+
+fs::path Folders::saves() {
+    return User().saves;
+}
+
+fs::path Folders::settings() {
+    return User().settings;
+}
+
+fs::path Folders::logs() {
+    return User().logs;
+}
+
+void Folders::Redirect(const fs::path& folder) {
+    User() = {folder, folder / "settings", folder / "logs"};
+}
+
+fs::path Folders::data() {
+    static const fs::path folder = FindData();
+    return folder;
+}
+
+}  // namespace engine

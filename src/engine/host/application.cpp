@@ -1,0 +1,122 @@
+#include "engine/host/application.h"
+
+#include "engine/base/time.h"
+#include "engine/base/workers.h"
+#include "engine/host/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+struct RunState {
+    int targetFrameRate = 60;
+    bool quitRequested = false;
+    bool paused = false;
+};
+
+constinit RunState runState;
+
+void HandleInput() {
+    Input::BeginFrame();
+}
+
+void StepPhysics() {
+    while (Time::NextPhysicsStep()) {
+        Lifecycle::PhysicsStep();
+        Runner::ResumeAfterPhysicsStep();
+        Lifecycle::StartNewComponents();
+    }
+}
+
+void Update() {
+    Lifecycle::Update();
+    Tween::AdvanceAll();
+    Runner::ResumeAfterUpdate();
+    Lifecycle::StartNewComponents();
+    Lifecycle::LateUpdate();
+}
+
+void Present([[maybe_unused]] Drawing drawing) {
+    // TODO: layout, drawing and sound
+}
+
+}  // namespace
+
+std::string_view Application::version() {
+    return NEBRIX_VERSION;
+}
+
+void Application::RunFrame(double seconds, Drawing drawing) {
+    Time::BeginFrame(seconds, !World::IsHeld());
+    Workers::Deliver();
+    Scenes::ActivateReadyLoad();
+    HandleInput();
+    Lifecycle::StartNewComponents();
+    StepPhysics();
+    Update();
+    Present(drawing);
+    Runner::ResumeAtEndOfFrame();
+    Lifecycle::Sweep();
+    onSettled().Emit();
+}
+
+int Application::targetFrameRate() {
+    return runState.targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    runState.targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+void Application::RequestQuit() {
+    runState.quitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return runState.quitRequested;
+}
+
+Signal<bool>& Application::onPause() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+Signal<>& Application::onSettled() {
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<>& Application::onQuit() {
+    static Signal<> signal;
+    return signal;
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(runState.paused, paused) == paused) return;
+    Input::ReleaseAll();
+    Lifecycle::NotifyPause(paused);
+    onPause().Emit(paused);
+    onSettled().Emit();
+}
+
+bool Application::IsPaused() {
+    return runState.paused;
+}
+
+void Application::Shutdown() {
+    Lifecycle::NotifyQuit();
+    onQuit().Emit();
+    for (Node* root : {&World::scene(), &World::persistent()}) {
+        root->DestroyChildren();
+        Lifecycle::Sweep();
+    }
+    Runner::StopAll();
+    Tween::KillAll();
+    Workers::Drain();
+    onSettled().Emit();
+}
+
+}  // namespace engine

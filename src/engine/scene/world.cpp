@@ -1,0 +1,50 @@
+#include "engine/scene/world.h"
+
+#include "engine/scene/lifecycle.h"
+
+namespace engine {
+namespace {
+
+constinit Ref<Node> holdingSheet;
+
+const Node* NodeOf(const Object* owner) {
+    if (const auto* component = dynamic_cast<const Component*>(owner)) return &component->node();
+    return dynamic_cast<const Node*>(owner);
+}
+
+}  // namespace
+
+// The roots are never destroyed; Application::Shutdown empties them while the rest of the engine still stands.
+Node& World::scene() {
+    static Node& root = *Lifecycle::CreateRoot("Scene").release();
+    return root;
+}
+
+Node& World::persistent() {
+    static Node& root = *Lifecycle::CreateRoot("Persistent").release();
+    return root;
+}
+
+int World::CountNodes() {
+    int count = 0;
+    for (Node* root : {&scene(), &persistent()}) {
+        root->Walk(Search::IncludeInactive, [&](const Node& node) { count += &node != root; });
+    }
+    return count;
+}
+
+void World::HoldFor(Node& sheet) {
+    holdingSheet = sheet;
+}
+
+bool World::IsHeld() {
+    return holdingSheet.IsSet() && holdingSheet && holdingSheet->IsActive();
+}
+
+bool World::MayRun(Handle owner) {
+    if (!IsHeld()) return true;
+    const Node* node = NodeOf(owner.Resolve());
+    return node && node->IsWithin(*holdingSheet);
+}
+
+}  // namespace engine

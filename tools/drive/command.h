@@ -16,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The answer to a command that failed.
+Json Failed(std::string_view error);
+
+/// Splits a line at blanks. Double quotes hold a word together, and '#' starts a comment.
+std::vector<std::string> SplitWords(std::string_view line);
+
 /// The words that follow a command's name. A missing or malformed one fails the command, and so does one left over.
 class Words {
 public:
@@ -27,6 +33,7 @@ public:
     int Integer();
     /// For a last word that may be left out.
     double NumberOr(double fallback) { return HasMore() ? Number() : fallback; }
+    void ExpectEnd() const;
 
 private:
     std::vector<std::string> _words;
@@ -42,6 +49,9 @@ struct Command {
     enum Lifetime { Once, Lasting };
 
     Command(std::string name, Handler handler, Lifetime lifetime = Once);
+
+    static void Run(std::vector<std::string> line, Json& answer);
+    static bool IsLasting(std::vector<std::string> line);
 };
 
 /// Registers a step that runs at a fixed point of every game process.
@@ -61,6 +71,9 @@ struct Hook {
     };
 
     Hook(Point point, std::function<void(Json& answer)> step);
+
+    static void Run(Point point, Json& answer);
+    static void Run(Point point);
 };
 
 }  // namespace drive

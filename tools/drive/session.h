@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/command.h"
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
 
@@ -27,6 +28,8 @@ struct Options {
 // The game process, as commands see it.
 
 inline constexpr double kFrameSeconds = 1.0 / 60;
+/// How many seconds an `until` waits unless told otherwise.
+inline constexpr double kDefaultPatience = 30;
 
 const Options& options();
 
@@ -38,5 +41,12 @@ void RunFrame();
 void RunSeconds(double seconds);
 /// Runs frames until the condition holds. After `seconds` it fails the command with "timed out waiting for <what>".
 void RunUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
+
+/// Sets the process up, before its first command.
+void BeginSession(Options options);
+/// Runs one command and gives its answer. An error that the game logs meanwhile fails it, unless announced.
+Json Execute(const std::vector<std::string>& line);
+/// Lets errors that contain this text pass from now on.
+void ExpectError(std::string text);
 
 }  // namespace drive

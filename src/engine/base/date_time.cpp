@@ -20,7 +20,8 @@ constexpr int64_t kDay = 24 * kHour;
 constexpr double kLongestSpan = 9e15;
 
 constexpr std::chrono::sys_days kFirstDay = std::chrono::year(1) / 1 / 1;
-constexpr int64_t kLastMoment = (std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - kFirstDay).count() * kDay - 1;
+constexpr int64_t kLastMoment =
+    (std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - kFirstDay).count() * kDay - 1;
 
 std::chrono::year_month_day CalendarDay(TimeSpan sinceYearOne) {
     return kFirstDay + std::chrono::days(sinceYearOne.days());
@@ -118,7 +119,9 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     constexpr std::string_view kShape = "0000-00-00T00:00:00";
-    const auto fits = [](char given, char wanted) { return wanted == '0' ? InRange(given, '0', '9') : given == wanted; };
+    const auto fits = [](char given, char wanted) {
+        return wanted == '0' ? InRange(given, '0', '9') : given == wanted;
+    };
     if (!std::ranges::equal(text, kShape, fits)) return std::nullopt;
 
     const auto numberAt = [text](size_t offset) {

@@ -57,6 +57,8 @@ std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 std::string_view Trim(std::string_view text);
+/// For ASCII letters.
+bool EqualsInAnyCase(std::string_view a, std::string_view b);
 /// Keeps empty pieces: "a,,b" has three, and "" has one.
 std::vector<std::string> Split(std::string_view text, char separator);
 

@@ -15,7 +15,8 @@ bool Read(pugi::xml_node node, XmlElement& element, int depth) {
     element.text = node.child_value();
     for (const pugi::xml_attribute attribute : node.attributes()) element.Set(attribute.name(), attribute.value());
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element && !Read(child, element.children.emplace_back(), depth + 1)) return false;
+        if (child.type() == pugi::node_element && !Read(child, element.children.emplace_back(), depth + 1))
+            return false;
     }
     return true;
 }

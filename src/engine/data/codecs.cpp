@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/base/text_format.h"
 #include "engine/data/data_files.h"
@@ -9,10 +8,6 @@
 
 namespace engine {
 namespace {
-
-bool EqualsInAnyCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 std::optional<Color> ThemeColor(std::string_view name) {
     if (!DataFiles::Exists("theme")) return std::nullopt;
@@ -24,7 +19,8 @@ std::optional<Color> ThemeColor(std::string_view name) {
 
 long long detail::LoadInteger(const DataNode& data, long long min, unsigned long long max) {
     const long long number = data.AsInteger();
-    if (number < min || std::cmp_greater(number, max)) data.Fail(fmt::format("{} is not within {} to {}", number, min, max));
+    if (number < min || std::cmp_greater(number, max))
+        data.Fail(fmt::format("{} is not within {} to {}", number, min, max));
     return number;
 }
 
@@ -32,7 +28,8 @@ int detail::LoadEnum(const DataNode& data, const std::vector<EnumEntry>& entries
     const std::string& name = data.AsText();
     auto found = std::ranges::find(entries, name, &EnumEntry::name);
     if (found == entries.end()) {
-        found = std::ranges::find_if(entries, [&](const EnumEntry& entry) { return EqualsInAnyCase(entry.name, name); });
+        found =
+            std::ranges::find_if(entries, [&](const EnumEntry& entry) { return EqualsInAnyCase(entry.name, name); });
     }
     if (found != entries.end()) return found->value;
 
@@ -47,7 +44,8 @@ void detail::LoadFloats(const DataNode& data, float* values, int count) {
 }
 
 void detail::ExpectLength(const DataNode& data, size_t length) {
-    if (data.items().size() != length) data.Fail(fmt::format("expected {} values, found {}", length, data.items().size()));
+    if (data.items().size() != length)
+        data.Fail(fmt::format("expected {} values, found {}", length, data.items().size()));
 }
 
 void Codec<Quat>::Load(Quat& value, const DataNode& data, const LoadContext&) {

@@ -91,7 +91,8 @@ std::vector<DataNode> Multiply(const DataNode& child) {
         if (count < 0 || count > kMaxRepeat) repeat->Fail(fmt::format("'repeat' must be 0 to {}", kMaxRepeat));
         std::vector<DataNode> copies;
         for (int i = 0; i < count; ++i) {
-            const Parameters counters{{"index", repeat->WithText(ToText(i))}, {"number", repeat->WithText(ToText(i + 1))}};
+            const Parameters counters{{"index", repeat->WithText(ToText(i))},
+                                      {"number", repeat->WithText(ToText(i + 1))}};
             std::ranges::move(Multiply(Substitute(child.Without("repeat"), counters)), std::back_inserter(copies));
         }
         return copies;
@@ -140,7 +141,8 @@ NodeDefinition* FindOverridden(NodeDefinition& root, const DataNode& child) {
 
 void ApplyComponent(NodeDefinition& node, const std::string& key, const DataNode& data) {
     if (data.IsNull()) {
-        if (!node.components.Remove(key)) data.Fail(fmt::format("there is no {0} to remove; '{0}: {{}}' adds one", key));
+        if (!node.components.Remove(key))
+            data.Fail(fmt::format("there is no {0} to remove; '{0}: {{}}' adds one", key));
         return;
     }
     const DataNode given = data.IsMap() ? data : data.WithEntries({{"", data}});

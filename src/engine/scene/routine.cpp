@@ -176,7 +176,8 @@ Wait Until(std::function<bool()> condition) {
 }
 
 Wait All(std::vector<RoutineHandle> routines) {
-    return Until([routines = std::move(routines)] { return std::ranges::none_of(routines, &RoutineHandle::IsRunning); });
+    return Until(
+        [routines = std::move(routines)] { return std::ranges::none_of(routines, &RoutineHandle::IsRunning); });
 }
 
 bool RoutineHandle::IsRunning() const {

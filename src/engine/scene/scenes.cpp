@@ -37,7 +37,8 @@ Stage& TheStage() {
 int BuildIndexOf(const std::string& path) {
     const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
     const size_t underscore = name.find('_');
-    const std::optional<int> index = underscore == std::string::npos ? std::nullopt : ParseInt(name.substr(0, underscore));
+    const std::optional<int> index =
+        underscore == std::string::npos ? std::nullopt : ParseInt(name.substr(0, underscore));
     if (!index) DataFiles::Read(path).Fail("a scene's file is named after its build index, like 05_Farm.yaml");
     return *index;
 }
@@ -55,12 +56,14 @@ const std::map<int, std::string>& ScenePaths() {
 }
 
 std::shared_ptr<NodeDefinition> ExpandScene(int buildIndex) {
-    auto scene = std::make_shared<NodeDefinition>(NodeDefinition::Expand(DataNode().WithText(Scenes::PathOf(buildIndex))));
+    auto scene =
+        std::make_shared<NodeDefinition>(NodeDefinition::Expand(DataNode().WithText(Scenes::PathOf(buildIndex))));
     scene->name = Scenes::NameOf(buildIndex);
     return scene;
 }
 
-const DataCheck kSceneCheck("scenes", [](const std::string& path) { TreeBuilder::Build(*ExpandScene(BuildIndexOf(path))); });
+const DataCheck kSceneCheck("scenes",
+                            [](const std::string& path) { TreeBuilder::Build(*ExpandScene(BuildIndexOf(path))); });
 
 }  // namespace
 
@@ -81,9 +84,11 @@ Wait SceneLoad::operator co_await() const {
 }
 
 SceneLoad Scenes::Load(int buildIndex) {
-    if (!Exists(buildIndex)) throw std::invalid_argument(fmt::format("there is no scene with build index {}", buildIndex));
+    if (!Exists(buildIndex))
+        throw std::invalid_argument(fmt::format("there is no scene with build index {}", buildIndex));
     auto& loads = TheStage().loads;
-    loads.push_back(std::make_shared<SceneLoad::State>(buildIndex, RunOnWorker([=] { return ExpandScene(buildIndex); })));
+    loads.push_back(
+        std::make_shared<SceneLoad::State>(buildIndex, RunOnWorker([=] { return ExpandScene(buildIndex); })));
     return SceneLoad(loads.back());
 }
 

@@ -26,7 +26,8 @@ private:
         Component* original;
     };
 
-    static std::unique_ptr<Node> CreateNodes(const NodeDefinition& definition, Layer layer, std::vector<Unread>& unread);
+    static std::unique_ptr<Node> CreateNodes(const NodeDefinition& definition, Layer layer,
+                                             std::vector<Unread>& unread);
     static void ReadProperties(Node& node, const NodeDefinition& definition);
     static std::unique_ptr<Node> CopyNodes(const Node& original, Relinker& links, std::vector<Uncopied>& uncopied);
 };

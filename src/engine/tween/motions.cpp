@@ -51,7 +51,9 @@ int CountSwings(float seconds, int vibrato) {
 
 Tween Punch(Node& node, Channel channel, Vec3 amount, float seconds, int vibrato) {
     const auto swings = static_cast<float>(CountSwings(seconds, vibrato));
-    const auto path = [=](Vec3 start, float t) { return start + amount * std::sin(t * swings * kPi) * (1 - t * t) * (1 - t / 2); };
+    const auto path = [=](Vec3 start, float t) {
+        return start + amount * std::sin(t * swings * kPi) * (1 - t * t) * (1 - t / 2);
+    };
     return Animate(node, channel, seconds, path).Ease(Ease::Linear);
 }
 

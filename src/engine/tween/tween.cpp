@@ -129,7 +129,8 @@ void Tween::CompleteAllOf(const Object& target, Callbacks callbacks) {
 }
 
 bool Tween::IsAnimating(const Object& target) {
-    return std::ranges::any_of(Running(), [&](const auto& state) { return state->target == target.handle() && StandsAlone(*state); });
+    return std::ranges::any_of(
+        Running(), [&](const auto& state) { return state->target == target.handle() && StandsAlone(*state); });
 }
 
 void Tween::KillAll() {

@@ -30,7 +30,8 @@ void TweenState::Advance(double time, Callbacks callbacks) {
     }
 
     // An endless loop of no length makes one pass a frame.
-    const int passesDue = duration > 0 ? static_cast<int>((time + kTolerance) / duration) : std::max(loops, _passesDone + 1);
+    const int passesDue =
+        duration > 0 ? static_cast<int>((time + kTolerance) / duration) : std::max(loops, _passesDone + 1);
     while (IsActive() && _passesDone < passesDue && _passesDone != loops) FinishPass(callbacks);
     if (!IsActive()) return;
 

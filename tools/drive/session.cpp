@@ -1,0 +1,140 @@
+#include "drive/session.h"
+
+#include <mutex>
+
+#include "engine/base/folders.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/base/workers.h"
+#include "engine/data/data_files.h"
+#include "engine/host/application.h"
+#include "engine/host/screen.h"
+#include "game/core/game.h"
+
+namespace drive {
+namespace {
+
+using engine::Application;
+
+/// The errors that the game logs, from any thread.
+class ErrorWatch {
+public:
+    void Expect(std::string text) {
+        const std::lock_guard lock(_mutex);
+        _expected.push_back(std::move(text));
+    }
+
+    void Hear(std::string_view message) {
+        const std::lock_guard lock(_mutex);
+        const auto announces = [message](const std::string& text) { return message.find(text) != message.npos; };
+        if (!_firstUnexpected && std::ranges::none_of(_expected, announces)) _firstUnexpected = message;
+    }
+
+    void FailOnUnexpected() {
+        const std::lock_guard lock(_mutex);
+        if (const auto error = std::exchange(_firstUnexpected, {}))
+            throw Failure("the game logged an error: " + *error);
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::string> _expected;
+    std::optional<std::string> _firstUnexpected;
+};
+
+struct Session {
+    Options options;
+    ErrorWatch errors;
+    bool booted = false;
+};
+
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
+void RunChecked(const std::vector<std::string>& line, Json& answer) {
+    const int64_t frameBefore = engine::Time::frame();
+    try {
+        Command::Run(line, answer);
+        if (options().scripted && engine::Time::frame() != frameBefore) Hook::Run(Hook::AfterScriptStep, answer);
+    } catch (const Failure&) {
+        // A logged error is the likelier cause of whatever else went wrong.
+        TheSession().errors.FailOnUnexpected();
+        throw;
+    }
+    TheSession().errors.FailOnUnexpected();
+}
+
+}  // namespace
+
+const Options& options() {
+    return TheSession().options;
+}
+
+bool IsBooted() {
+    return TheSession().booted;
+}
+
+void Boot() {
+    if (std::exchange(TheSession().booted, true)) return;
+    Hook::Run(Hook::BeforeBoot);
+    nebrix::Launch();
+}
+
+void RunFrame() {
+    Boot();
+    if (Application::IsQuitRequested()) throw Failure("the game has quit");
+    if (Application::IsPaused()) {
+        engine::Clock::Set(engine::Clock::Now() + engine::TimeSpan::FromSeconds(kFrameSeconds));
+        return;
+    }
+    Application::RunFrame(kFrameSeconds, options().render ? engine::Drawing::On : engine::Drawing::Off);
+    Hook::Run(Hook::AfterFrame);
+}
+
+void RunSeconds(double seconds) {
+    Boot();
+    for (int frames = engine::RoundToInt(seconds / kFrameSeconds); frames > 0; --frames) RunFrame();
+}
+
+void RunUntil(const std::function<bool()>& condition, double seconds, const std::string& what) {
+    Boot();
+    for (int frames = engine::RoundToInt(seconds / kFrameSeconds); !condition(); --frames) {
+        if (frames <= 0) throw Failure("timed out waiting for " + what);
+        RunFrame();
+    }
+}
+
+void BeginSession(Options given) {
+    TheSession().options = std::move(given);
+    engine::Log::AddHook([](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Error) TheSession().errors.Hear(message);
+    });
+    engine::Folders::Redirect(options().saveDir);
+    for (const auto& overlay : options().overlays) engine::DataFiles::AddOverlay(overlay);
+    engine::Clock::Set(options().now);
+    engine::Dice() = engine::Random(options().seed);
+    engine::Workers::SetLockstep(true);
+    engine::Screen::SetSize(options().size);
+    Hook::Run(Hook::ProcessStart);
+}
+
+Json Execute(const std::vector<std::string>& line) {
+    Json answer{{"ok", true}};
+    try {
+        RunChecked(line, answer);
+    } catch (const engine::FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        answer = Failed(error.what());
+    }
+    return answer;
+}
+
+void ExpectError(std::string text) {
+    TheSession().errors.Expect(std::move(text));
+}
+
+}  // namespace drive

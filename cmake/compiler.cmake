@@ -6,23 +6,27 @@ set(CMAKE_PCH_INSTANTIATE_TEMPLATES ON)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)
 
-# One precompiled header, of the standard library, GLM and fmt, serves every target.
-add_library(precompiled OBJECT cmake/precompiled.cpp)
-file(STRINGS cmake/precompiled_headers.txt precompiled_headers)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/precompiled_headers.txt)
-target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
-
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The precompiled header holds absolute paths. ccache goes by a checksum of what went into it instead, so that
-    # all checkouts on a machine share their objects.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
         CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    execute_process(COMMAND dpkg-query --show libc6-dev "libstdc++-*-dev" libglm-dev libfmt-dev
-        OUTPUT_VARIABLE library_versions ERROR_QUIET)
-    string(SHA256 checksum "${precompiled_headers} ${library_versions}")
-    file(CONFIGURE OUTPUT CMakeFiles/precompiled.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
 endif()
+
+execute_process(COMMAND dpkg-query --show libc6-dev "libstdc++-*-dev" libglm-dev libfmt-dev libgtest-dev
+    OUTPUT_VARIABLE library_versions ERROR_QUIET)
+file(STRINGS cmake/precompiled_headers.txt common_headers)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/precompiled_headers.txt)
+
+# A precompiled header for other targets to reuse: the standard library, GLM, fmt and the further headers given.
+function(nebrix_precompiled name)
+    add_library(${name} OBJECT cmake/precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE ${common_headers} ${ARGN})
+    # It holds absolute paths. ccache goes by a checksum of what went into it instead, so that all checkouts on a
+    # machine share their objects.
+    string(SHA256 checksum "${common_headers} ${ARGN} ${library_versions}")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
+endfunction()
+nebrix_precompiled(precompiled)
 
 function(nebrix_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -39,7 +43,7 @@ function(nebrix_layer name)
     foreach(seen IN LISTS layer_SEES)
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${seen} ${view}/${seen} SYMBOLIC)
     endforeach()
-    add_library(${name} STATIC)
+    add_library(${name} STATIC cmake/precompiled.cpp)
     target_include_directories(${name} PRIVATE ${view})
     nebrix_sources(${name} ${layer_SOURCES})
 endfunction()

@@ -5,7 +5,9 @@ include(GoogleTest)
 # Each test runs in a process of its own.
 nebrix_executable(nebrix-tests tests)
 target_include_directories(nebrix-tests PRIVATE tests)
-target_compile_options(nebrix-tests PRIVATE -O0)
+nebrix_precompiled(precompiled_tests <gtest/gtest.h> <gmock/gmock.h>)
+target_precompile_headers(nebrix-tests REUSE_FROM precompiled_tests)
+set_property(TARGET nebrix-tests precompiled_tests APPEND PROPERTY COMPILE_OPTIONS -O0)
 target_link_libraries(nebrix-tests PRIVATE GTest::gmock)
 gtest_discover_tests(nebrix-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 

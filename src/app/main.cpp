@@ -7,12 +7,14 @@
 #include "engine/host/application.h"
 #include "engine/host/window_host.h"
 #include "game/core/game.h"
+#include "platform/platform.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 
 void Play() {
+    platform::Open();
     engine::WindowHost host("Nebrix");
     engine::Log::OpenFile(engine::Folders::logs() / "nebrix.log");
     nebrix::Launch();

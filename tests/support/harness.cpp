@@ -12,6 +12,7 @@
 #include "engine/scene/node_definition.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/world.h"
+#include "platform/platform.h"
 
 namespace harness {
 namespace {
@@ -54,6 +55,7 @@ class Surroundings final : public testing::EmptyTestEventListener {
         engine::Dice() = engine::Random(1);
         engine::Workers::SetLockstep(true);
         _hook = engine::Log::AddHook(JudgeLogLine);
+        platform::Open();
     }
 
     void OnTestEnd(const testing::TestInfo&) override {

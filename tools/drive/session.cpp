@@ -11,6 +11,7 @@
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
 #include "game/core/game.h"
+#include "platform/platform.h"
 
 namespace drive {
 namespace {
@@ -118,6 +119,7 @@ void BeginSession(Options given) {
     engine::Dice() = engine::Random(options().seed);
     engine::Workers::SetLockstep(true);
     engine::Screen::SetSize(options().size);
+    platform::Open();
     Hook::Run(Hook::ProcessStart);
 }
 

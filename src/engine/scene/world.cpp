@@ -5,7 +5,14 @@
 namespace engine {
 namespace {
 
-constinit Ref<Node> holdingSheet;
+/// The newest last.
+constinit std::vector<Ref<Node>> holdingSheets;
+
+const Node* TopSheet() {
+    const auto top = std::find_if(holdingSheets.rbegin(), holdingSheets.rend(),
+                                  [](const Ref<Node>& sheet) { return sheet && sheet->IsActive(); });
+    return top == holdingSheets.rend() ? nullptr : top->get();
+}
 
 const Node* NodeOf(const Object* owner) {
     if (const auto* component = dynamic_cast<const Component*>(owner)) return &component->node();
@@ -34,17 +41,19 @@ int World::CountNodes() {
 }
 
 void World::HoldFor(Node& sheet) {
-    holdingSheet = sheet;
+    std::erase_if(holdingSheets, [](const Ref<Node>& old) { return !old; });
+    holdingSheets.emplace_back(sheet);
 }
 
 bool World::IsHeld() {
-    return holdingSheet.IsSet() && holdingSheet && holdingSheet->IsActive();
+    return TopSheet() != nullptr;
 }
 
 bool World::MayRun(Handle owner) {
-    if (!IsHeld()) return true;
+    const Node* sheet = TopSheet();
+    if (!sheet) return true;
     const Node* node = NodeOf(owner.Resolve());
-    return node && node->IsWithin(*holdingSheet);
+    return node && node->IsWithin(*sheet);
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     static int CountNodes();
 
     /// While `sheet` exists and is active, scaled time stands still and only the updates, routines and tweens
-    /// of that node and those below it run. The time scale is left alone.
+    /// of that node and those below it run. The time scale is left alone. Of several sheets, the newest runs.
     static void HoldFor(Node& sheet);
     static bool IsHeld();
     /// Whether the hold lets work run that belongs to `owner`.

@@ -2,7 +2,7 @@
 
 namespace nebrix {
 
-bool IsTaskHaveProgress(TaskType type) {
+bool TaskTypeExtension::IsTaskHaveProgress(TaskType type) {
     using enum TaskType;
     switch (type) {
         case AbsorbObjects:

@@ -48,7 +48,10 @@ enum class TaskType : uint8_t {
     MorePointsThanBotX,
 };
 
-/// Whether tasks of this type show a progress counter.
-bool IsTaskHaveProgress(TaskType type);
+class TaskTypeExtension {
+public:
+    /// Whether tasks of this type show a progress counter.
+    static bool IsTaskHaveProgress(TaskType type);
+};
 
 }  // namespace nebrix

@@ -1,0 +1,215 @@
+#include "game/progression/store/maps_data_base.h"
+
+#include "game/core/prefs/extentions.h"
+#include "game/core/prefs/map_navigation_prefs.h"
+#include "game/economy/achievements/achievement_controller.h"
+#include "game/economy/currencies/stars.h"
+#include "game/economy/rewards/opened_content_stack.h"
+#include "game/progression/design/maps_rewards_base.h"
+#include "game/progression/store/locations_warnings_prefs.h"
+#include "game/progression/store/maps_data_loader.h"
+#include "game/progression/store/old_maps_loader.h"
+#include "game/progression/store/progress_extensions.h"
+#include "game/services/online/gpgs_controller.h"
+#include "game/ui/rate_us/rate_us_controller.h"
+
+namespace nebrix {
+namespace {
+
+constexpr int kRefreshTasksPerMap = 30;
+
+/// Empty until first accessed.
+std::vector<std::optional<refactored::MapData>>& Slots() {
+    static std::vector<std::optional<refactored::MapData>> slots;
+    return slots;
+}
+
+bool IsCommon(int mapId) {
+    return MapsDataBase::data().GetMap(mapId).cardType == LocationsCardsDisplayType::Common;
+}
+
+bool IsLockedCommon(int mapId) {
+    return IsCommon(mapId) && !MapsDataBase::GetMap(mapId).isOpen;
+}
+
+template <class Predicate>
+std::optional<int> FindSlot(int from, Predicate matches) {
+    for (int mapId = from; mapId < MapsDataBase::mapsCount(); ++mapId) {
+        if (matches(mapId)) return mapId;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+GlobalGameData& MapsDataBase::data() {
+    return GlobalGameData::LoadFromResources();
+}
+
+engine::Routine MapsDataBase::LoadDataAsync() {
+    const int storedCount = MapsDataLoader::LoadMapsCount();
+    if (storedCount == 0) {
+        co_await OldMapsLoader::LoadMapsAsync();
+        MapsDataLoader::SaveCurrentVersion(data().version);
+        co_return;
+    }
+
+    SetMaps(std::min(storedCount, data().actualMapCount));
+    if (IsUpgradeApp()) {
+        co_await MapsDataLoader::ReSaveUpdatedDataAsync();
+        MapsDataLoader::SaveCurrentVersion(data().version);
+    }
+    if (storedCount != data().actualMapCount) co_await MapsDataLoader::MergeMapsAfterUpdateAsync();
+}
+
+bool MapsDataBase::IsUpgradeApp() {
+    const std::optional<int> version = MapsDataLoader::LoadVersion();
+    return MapsDataLoader::HasSave() && (!version || *version < data().version);
+}
+
+int MapsDataBase::mapsCount() {
+    return static_cast<int>(Slots().size());
+}
+
+void MapsDataBase::SetMaps(int count) {
+    Slots().clear();
+    Slots().resize(static_cast<size_t>(count));
+}
+
+void MapsDataBase::SetMap(int mapId, refactored::MapData map) {
+    Slots().at(static_cast<size_t>(mapId)) = std::move(map);
+}
+
+refactored::MapData& MapsDataBase::GetMap(int mapId) {
+    std::optional<refactored::MapData>& slot = Slots().at(static_cast<size_t>(mapId));
+    if (!slot) slot = MapsDataLoader::LoadMap(mapId);
+    return *slot;
+}
+
+int MapsDataBase::GetMapIndex(Locations locationType) {
+    return FindSlot(0, [&](int mapId) { return GetMap(mapId).locationType == locationType; }).value_or(-1);
+}
+
+void MapsDataBase::SaveMaps(SaveDepth depth) {
+    MapsDataLoader::Save(depth);
+}
+
+engine::Routine MapsDataBase::SaveMapsAsync(SaveDepth depth) {
+    return MapsDataLoader::SaveAsync(depth);
+}
+
+int MapsDataBase::GetCompleteTaskCount() {
+    int count = 0;
+    for (int mapId = 0; mapId < mapsCount(); ++mapId) count += GetMap(mapId).completeTasksCount;
+    return count;
+}
+
+int MapsDataBase::GetMaxTaskCount() {
+    return data().actualMapCount * kRefreshTasksPerMap;
+}
+
+bool MapsDataBase::IsCurrentLevelLast() {
+    return currentLevel == GetMap(currentMap).levelsCount() - 1;
+}
+
+bool MapsDataBase::IsLocationAllTasksCompleted() {
+    const refactored::MapData& map = GetMap(currentMap);
+    return map.completeTasksCount >= MapDataExtension::GetMaxTaskCount(map);
+}
+
+std::optional<int> MapsDataBase::GetNextLevelId(int levelId) {
+    if (levelId + 1 >= GetMap(currentMap).levelsCount()) return std::nullopt;
+    return levelId + 1;
+}
+
+std::optional<int> MapsDataBase::TryGetNextMapId(int mapId) {
+    return FindSlot(mapId + 1, IsCommon);
+}
+
+std::optional<int> MapsDataBase::TryGetNextLockedCommonMapID() {
+    return FindSlot(0, IsLockedCommon);
+}
+
+int MapsDataBase::GetMapUnlockHardCost(int mapId) {
+    return MapsDataLoader::GetMapHardCost(GetMap(mapId).locationType);
+}
+
+const RewardLink& MapsDataBase::GetMapResetBonus(int mapId) {
+    return MapsRewardsBase::LoadFromResources().resetRewards.at(static_cast<size_t>(mapId));
+}
+
+void MapsDataBase::CompleteTask(int taskSlot) {
+    refactored::MapData& map = GetMap(currentMap);
+    refactored::TaskData& task = GetTask(taskSlot);
+
+    const int total = Extentions::TotalCompletedTasksCount() + 1;
+    Extentions::SetTotalCompletedTasksCount(total);
+    MapsDataLoader::SaveCompleteTasksCount(map, map.completeTasksCount + 1);
+    AchievementController::OnTaskComplete();
+    GPGS_Controller::SendResultToLeaderboard(total, data().tasksLeaderboardId);
+
+    task.isCompleted = true;
+    MapsDataLoader::SaveChangedTask(currentMap, currentLevel, GetCurrentLevel().playerLevelId.value()[taskSlot]);
+    if (TaskTypeExtension::IsTaskHaveProgress(task.taskType)) task.currentScoreTask = task.toFinishScoreTask;
+
+    Stars::global().Add(1);
+    Stars::location().Add(currentMap, 1);
+    if (IsLocationAllTasksCompleted()) {
+        LocationsAchievements::SubmitAllTasksCompleted(currentMap);
+        LocationsWarningsPrefs::SaveIsShowLocationWarningIco(currentMap, true);
+    }
+}
+
+void MapsDataBase::CompleteCurrentTasks() {
+    for (int slot = 0; slot < TASKS_IN_LEVEL; ++slot) {
+        if (GetTask(slot).isFinished && !GetTask(slot).isCompleted) CompleteTask(slot);
+    }
+    SaveCurrentTasks();
+}
+
+void MapsDataBase::SaveCurrentTasks() {
+    for (const int taskId : GetCurrentLevel().playerLevelId.value()) {
+        MapsDataLoader::SaveChangedTask(currentMap, currentLevel, taskId);
+    }
+}
+
+void MapsDataBase::ResetUncompletedTasksProgress() {
+    refactored::LevelData& level = GetCurrentLevel();
+    for (int taskId = 0; taskId < level.tasksCount(); ++taskId) {
+        if (!level.GetTask(taskId).isCompleted) TaskDataExtension::ResetProgress(level.GetTask(taskId));
+    }
+    SaveCurrentTasks();
+}
+
+void MapsDataBase::CheckStarsForNextMaps() {
+    for (int mapId = 0; mapId < mapsCount(); ++mapId) {
+        if (!IsLockedCommon(mapId) || !Stars::global().CheckIsHave(data().GetMap(mapId).starsToUnlock)) continue;
+        OpenMap(mapId);
+        OpenedContentStack::OnLocationOpened(mapId);
+    }
+}
+
+void MapsDataBase::OpenMap(int mapId) {
+    MapDataExtension::Open(GetMap(mapId));
+}
+
+void MapsDataBase::CloseLocation(int mapId) {
+    refactored::MapData& map = GetMap(mapId);
+    map.isOpen.SetValue(false);
+    MapsDataLoader::SaveIsKindOpen(map.locationType, false);
+    MapNavigationPrefs::SaveSelectedPlayerMap(0);
+    MapNavigationPrefs::SaveSelectedPlayerLevel(0);
+    MapNavigationPrefs::SaveLastPlayerLevel(0);
+    MapsDataLoader::SaveChangedMap(mapId);
+}
+
+void LocationsAchievements::CheckOpenedCount() {
+    AchievementController::CheckOpenedLocations();
+}
+
+void LocationsAchievements::SubmitAllTasksCompleted(int mapId) {
+    RateUsController::AddRateUsScore(1);
+    AchievementController::OnCompleteLocation(MapsDataBase::GetMap(mapId).sceneLocalizeName.value());
+}
+
+}  // namespace nebrix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/data/record.h"
+
+namespace nebrix {
+
+/// How often an ability acts, which decides how the match announces it.
+enum class RarityType { Frequent, Rare, Single };
+
+/// One level of a skin's ability. The match asks the selected skin for the kind it needs at each hook point.
+class ISkinAbility {
+public:
+    virtual ~ISkinAbility() = default;
+    virtual RarityType rarity() const = 0;
+};
+
+/// The design data of an ability: one ISkinAbility for each of its levels, shared by every match.
+class BaseAbilityParameters : public engine::Record {
+public:
+    // TODO: skin abilities
+    virtual int levelsCount() const = 0;
+    virtual ISkinAbility& GetData(int abilityLevel) = 0;
+};
+
+}  // namespace nebrix

@@ -1,8 +1,10 @@
 #include "engine/host/application.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
 #include "engine/host/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -25,10 +27,13 @@ void HandleInput() {
 
 void StepPhysics() {
     while (Time::NextPhysicsStep()) {
+        Physics::BeginStep();
         Lifecycle::PhysicsStep();
+        Physics::Step();
         Runner::ResumeAfterPhysicsStep();
         Lifecycle::StartNewComponents();
     }
+    Physics::Interpolate();
 }
 
 void Update() {
@@ -40,7 +45,7 @@ void Update() {
 }
 
 void Present([[maybe_unused]] Drawing drawing) {
-    // TODO: layout, drawing and sound
+    // TODO: layout and drawing
 }
 
 }  // namespace
@@ -60,6 +65,7 @@ void Application::RunFrame(double seconds, Drawing drawing) {
     Present(drawing);
     Runner::ResumeAtEndOfFrame();
     Lifecycle::Sweep();
+    Audio::Update();
     onSettled().Emit();
 }
 
@@ -97,6 +103,7 @@ Signal<>& Application::onQuit() {
 void Application::SetPaused(bool paused) {
     if (std::exchange(runState.paused, paused) == paused) return;
     Input::ReleaseAll();
+    Audio::SetPaused(paused);
     Lifecycle::NotifyPause(paused);
     onPause().Emit(paused);
     onSettled().Emit();
@@ -116,6 +123,7 @@ void Application::Shutdown() {
     Runner::StopAll();
     Tween::KillAll();
     Workers::Drain();
+    Audio::Close();
     onSettled().Emit();
 }
 

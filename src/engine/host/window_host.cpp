@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/host/application.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/input.h"
@@ -77,6 +78,7 @@ WindowHost::WindowHost(const char* title) {
     SDL_GL_SetSwapInterval(1);
     ReportSize();
     Screen::onOrientationRequested().Connect(this, &WindowHost::Reshape);
+    Audio::Open(Audio::Output::Speakers);
 }
 
 void WindowHost::Run() {

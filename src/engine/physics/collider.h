@@ -33,8 +33,6 @@ public:
 
     bool isTrigger() const { return _isTrigger; }
     void SetTrigger(bool trigger);
-    Vec3 center() const { return _center; }
-    void SetCenter(Vec3 center);
 
     /// In the world, as of now.
     virtual Volume WorldVolume() const = 0;
@@ -43,6 +41,7 @@ public:
 
 protected:
     void MarkChanged();
+    Vec3 center() const { return _center; }
 
 private:
     friend class ColliderIndex;
@@ -62,16 +61,26 @@ private:
     bool _unchecked = false;
 };
 
+/// Without a `size` in its data it wraps the first model on its node or below, and `center` counts from there.
 class BoxCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    Vec3 size() const { return _size; }
+    /// In the node's own units. Resizing keeps the middle in place.
+    Vec3 size() const { return box().size; }
     void SetSize(Vec3 size);
     Volume WorldVolume() const override;
 
 private:
-    Vec3 _size{1};
+    struct Box {
+        Vec3 middle{0};
+        Vec3 size{1};
+    };
+
+    Box& box() const;
+
+    std::optional<Vec3> _size;
+    mutable std::optional<Box> _box;
 };
 
 /// Scaled by the largest of its node's three scales.

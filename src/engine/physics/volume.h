@@ -28,4 +28,7 @@ struct Volume {
     std::optional<float> Raycast(Vec3 origin, Vec3 direction) const;
 };
 
+/// How far along a ray it enters an upright box around the origin; negative when it starts inside.
+std::optional<float> EnterBox(Vec3 origin, Vec3 direction, Vec3 halfSize);
+
 }  // namespace engine

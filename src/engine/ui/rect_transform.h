@@ -95,7 +95,8 @@ private:
 
     static Pose PoseOf(const Placement& placement);
     Pose& pose() const;
-    void ApplyPlacement();
+    void ApplyTurnAndScale(const Placement& previous);
+    void FollowOrientation();
     Vec2 AnchorPoint() const;
     void TakeNodePosition();
     void Refresh();

@@ -17,7 +17,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    RectTransform& content() const { return _content ? RectTransform::Of(*_content) : rect(); }
+    RectTransform& content() const { return RectTransform::Of(*_content); }
     bool horizontal() const { return _axes.horizontal; }
     bool vertical() const { return _axes.vertical; }
     void SetHorizontal(bool scrolls) { _axes.horizontal = scrolls; }

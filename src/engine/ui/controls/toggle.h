@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// A switch that shows its `on` node or its `off` node. A `radio` toggle switches its siblings off, and stays on
+/// A switch that shows its `onLook` node or its `offLook` node. A `radio` toggle switches its siblings off, and stays on
 /// when it is pressed again.
 class Toggle final : public Control {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/layout_controller.h"
 
 namespace engine {
 

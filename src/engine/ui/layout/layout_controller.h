@@ -8,7 +8,7 @@
 namespace engine {
 
 /// A component that sizes or places rectangles, and only when something that it depends on has changed.
-class Layout : public Element {
+class LayoutController : public Element {
 public:
     /// The node's content, or the size that it wants, has changed.
     static void Invalidate(Node& node);
@@ -34,7 +34,7 @@ private:
 
 /// A layout of children whose settings may differ in landscape.
 template <class Settings>
-class GroupLayout : public Layout, public IMeasurable {
+class GroupLayout : public LayoutController, public IMeasurable {
 public:
     void Describe(Fields& fields) override { _design.Describe(fields); }
 
@@ -50,7 +50,7 @@ public:
 protected:
     void AfterLoad() override { _design.ForLandscape(); }
     void OnCreate() override {
-        Layout::OnCreate();
+        LayoutController::OnCreate();
         if (_design.Differs()) Screen::onResized().Connect(this, [this] { SetSettings(_design.ForScreen()); });
     }
 

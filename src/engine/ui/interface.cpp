@@ -1,0 +1,136 @@
+#include "engine/ui/interface.h"
+
+#include <algorithm>
+#include <deque>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/batcher.h"
+#include "engine/ui/draw/painter.h"
+#include "engine/ui/layout/layout_controller.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/pointer_router.h"
+
+namespace engine {
+namespace {
+
+template <class T, class Visit>
+void ForEachLive(const Node& node, Visit visit) {
+    for (size_t i = 0; i < node.components().size(); ++i) {
+        Component& component = *node.components()[i];
+        if (T* found = component.IsLive() ? dynamic_cast<T*>(&component) : nullptr) visit(*found);
+    }
+}
+
+Rect WholeScreen() {
+    return {Vec2(0), Vec2(Screen::size())};
+}
+
+/// Lists the nodes that show, in one sheet for each canvas that has its own place in the order.
+class Collector {
+public:
+    void AddRoot(const Canvas& root) {
+        const bool onScreen = root.space() == Canvas::Space::Screen;
+        Visit(root.node(), root, {.clip = WholeScreen(), .takesInput = onScreen}, nullptr);
+    }
+
+    std::vector<ShownNode> InOrder() {
+        std::stable_sort(_sheets.begin(), _sheets.end(), [](const Sheet& a, const Sheet& b) { return a.rank < b.rank; });
+        std::vector<ShownNode> all;
+        for (const Sheet& sheet : _sheets) all.insert(all.end(), sheet.nodes.begin(), sheet.nodes.end());
+        return all;
+    }
+
+private:
+    struct Sheet {
+        /// Whatever stands in the world lies behind all that is on the screen.
+        std::pair<bool, int> rank;
+        std::vector<ShownNode> nodes;
+    };
+
+    void Visit(Node& node, const Canvas& root, Inherited inherited, Sheet* sheet) {
+        const Canvas* canvas = node.Get<Canvas>();
+        if (canvas && !canvas->enabled()) return;
+        if (canvas && (!sheet || canvas->HasSortOrder())) {
+            sheet = &_sheets.emplace_back(std::pair(root.space() == Canvas::Space::Screen, canvas->sortOrder()));
+            inherited.clip = WholeScreen();
+        }
+        RectTransform& rect = RectTransform::Of(node);
+        ForEachLive<Element>(node, [&](const Element& element) { element.Affect(inherited); });
+        sheet->nodes.push_back({&node, &rect, &root, inherited});
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (node.child(i).IsActive()) Visit(node.child(i), root, inherited, sheet);
+        }
+    }
+
+    std::deque<Sheet> _sheets;
+};
+
+bool StopsTouches(const ShownNode& shown) {
+    bool stops = false;
+    ForEachLive<IPointerHandler>(*shown.node, [&](auto&) { stops = true; });
+    ForEachLive<IDragHandler>(*shown.node, [&](auto&) { stops = true; });
+    ForEachLive<Graphic>(*shown.node, [&](const Graphic& graphic) { stops |= graphic.blocks(); });
+    return stops;
+}
+
+/// From a node's space to screen pixels; nothing when it stands in the world and no camera sees it.
+std::optional<Mat4> ToScreen(const ShownNode& shown) {
+    if (shown.root->space() == Canvas::Space::Screen) return shown.node->worldMatrix();
+    const Camera* camera = Camera::main();
+    if (!camera || camera->WorldToScreen(shown.node->position()).z <= 0) return std::nullopt;
+    const Vec3 half(Vec2(Screen::size()) / 2.f, 1);
+    return glm::scale(glm::translate(Mat4(1), half), half) * camera->view().matrix() * shown.node->worldMatrix();
+}
+
+}  // namespace
+
+std::vector<ShownNode> Interface::Collect() {
+    UpdateLayout();
+    Collector collector;
+    for (const Canvas* canvas : Canvas::all()) {
+        if (canvas->IsLive() && canvas->IsRoot()) collector.AddRoot(*canvas);
+    }
+    return collector.InOrder();
+}
+
+Node* Interface::HitTest(Vec2 screenPoint) {
+    return HitTest(Collect(), screenPoint);
+}
+
+Node* Interface::HitTest(const std::vector<ShownNode>& shown, Vec2 screenPoint) {
+    const auto hit = std::find_if(shown.rbegin(), shown.rend(), [&](const ShownNode& it) {
+        return it.inherited.takesInput && it.inherited.clip.Contains(screenPoint) && it.rect->Contains(screenPoint) &&
+               StopsTouches(it) && World::MayRun(it.node->handle());
+    });
+    return hit == shown.rend() ? nullptr : hit->node;
+}
+
+void Interface::UpdateLayout() {
+    LayoutController::ArrangeAllPending();
+}
+
+void Interface::DispatchInput() {
+    static PointerRouter router;
+    router.Dispatch();
+}
+
+int Interface::Draw() {
+    static Batcher batcher;
+    for (const ShownNode& shown : Collect()) {
+        if (shown.inherited.alpha <= 0 || shown.inherited.clip.IsEmpty()) continue;
+        ForEachLive<Graphic>(*shown.node, [&](Graphic& graphic) {
+            const std::optional<Mat4> toScreen = ToScreen(shown);
+            if (!toScreen || graphic.alpha() <= 0) return;
+            Inherited inherited = shown.inherited;
+            inherited.greyed |= graphic.greyed();
+            Painter painter(batcher, *toScreen, inherited);
+            Guard([&] { graphic.Draw(painter); }, [&] { return shown.node->Path(); });
+        });
+    }
+    return batcher.Flush(Screen::size());
+}
+
+}  // namespace engine

@@ -25,8 +25,8 @@ bool IsEmoji(char32_t character, const Font& emojiFont) {
 size_t RunLength(std::u32string_view text, const Font& emojiFont) {
     const bool emoji = IsEmoji(text.front(), emojiFont);
     size_t length = 1;
-    while (length < text.size() && (text[length] == kJoiner || text[length] == kEmojiSelector ||
-                                    IsEmoji(text[length], emojiFont) == emoji)) {
+    while (length < text.size() &&
+           (text[length] == kJoiner || text[length] == kEmojiSelector || IsEmoji(text[length], emojiFont) == emoji)) {
         ++length;
     }
     return length;

@@ -37,7 +37,8 @@ public:
     }
 
     std::vector<ShownNode> InOrder() {
-        std::stable_sort(_sheets.begin(), _sheets.end(), [](const Sheet& a, const Sheet& b) { return a.rank < b.rank; });
+        std::stable_sort(_sheets.begin(), _sheets.end(),
+                         [](const Sheet& a, const Sheet& b) { return a.rank < b.rank; });
         std::vector<ShownNode> all;
         for (const Sheet& sheet : _sheets) all.insert(all.end(), sheet.nodes.begin(), sheet.nodes.end());
         return all;

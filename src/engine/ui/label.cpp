@@ -204,13 +204,15 @@ void Label::Draw(Painter& painter) {
     // Every edge goes down before any face, so that none covers a neighbouring letter.
     const auto drawEdges = [&](float drop) {
         for (const PlacedGlyph& glyph : cache.glyphs) {
-            if (glyph.font) painter.DrawGlyph(glyph, origin - Vec2(0, drop * glyph.size), look.outline * glyph.size, edge);
+            if (glyph.font)
+                painter.DrawGlyph(glyph, origin - Vec2(0, drop * glyph.size), look.outline * glyph.size, edge);
         }
     };
     if (look.shadow != 0) drawEdges(look.shadow);
     if (look.outline > 0) drawEdges(0);
     for (const PlacedGlyph& glyph : cache.glyphs) {
-        if (glyph.font) painter.DrawGlyph(glyph, origin, 0, glyph.color ? glyph.color->WithAlpha(glyph.color->a * tint.a) : tint);
+        if (glyph.font)
+            painter.DrawGlyph(glyph, origin, 0, glyph.color ? glyph.color->WithAlpha(glyph.color->a * tint.a) : tint);
     }
     for (const PlacedGlyph& glyph : cache.glyphs) {
         if (glyph.font) continue;

@@ -141,7 +141,8 @@ void ScrollView::OnLateUpdate() {
     const float seconds = Time::realDelta();
     if (seconds <= 0) return;
     if (_dragging) {
-        _velocity = Lerp(std::exchange(_dragged, Vec2(0)) / seconds, _velocity, std::exp(-kVelocitySmoothing * seconds));
+        _velocity =
+            Lerp(std::exchange(_dragged, Vec2(0)) / seconds, _velocity, std::exp(-kVelocitySmoothing * seconds));
     } else if (!_glide.IsActive()) {
         Coast(seconds);
     }

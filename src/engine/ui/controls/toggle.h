@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// A switch that shows its `onLook` node or its `offLook` node. A `radio` toggle switches its siblings off, and stays on
-/// when it is pressed again.
+/// A switch that shows its `onLook` node or its `offLook` node. A `radio` toggle switches its siblings off, and stays
+/// on when it is pressed again.
 class Toggle final : public Control {
 public:
     Signal<bool> onChanged;

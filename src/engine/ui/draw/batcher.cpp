@@ -125,9 +125,11 @@ void Batcher::Add(BatchKey key, std::span<const BatchVertex> polygon, const Rect
     Batch& batch = BatchFor(key, area);
     const auto first = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
-    for (uint32_t i = 2; i < polygon.size(); ++i) batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    for (uint32_t i = 2; i < polygon.size(); ++i)
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
 
-    if (!batch.areas.empty() && batch.areas.back().Grown(kNeighbourGap).Overlaps(area) && key.shading == Shading::Glyph) {
+    if (!batch.areas.empty() && batch.areas.back().Grown(kNeighbourGap).Overlaps(area) &&
+        key.shading == Shading::Glyph) {
         batch.areas.back() = batch.areas.back().Including(area.min).Including(area.max);
     } else {
         batch.areas.push_back(area);

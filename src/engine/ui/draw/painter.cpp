@@ -46,7 +46,8 @@ std::vector<Vec2> Outline(const Rect& box, Portion portion) {
         return {corners.begin(), corners.end()};
     }
     const auto rimAt = [&](float turns) {
-        const Vec2 ray(std::sin(2 * kPi * turns) * (portion.fill == Fill::Clockwise ? 1 : -1), std::cos(2 * kPi * turns));
+        const Vec2 ray(std::sin(2 * kPi * turns) * (portion.fill == Fill::Clockwise ? 1 : -1),
+                       std::cos(2 * kPi * turns));
         return box.center() + box.size() / 2.f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
     };
     std::vector<Vec2> points{box.center(), rimAt(0)};
@@ -154,11 +155,17 @@ void Painter::DrawShape(const ShapeStyle& style, Rect rect, Color tint, Portion 
                                 std::min(rect.width(), rect.height()) / 2);
     if (style.shadow > 0) {
         const Color shadow = style.shadowColor.WithAlpha(style.shadowColor.a * tint.a);
-        DrawBox({.rect = rect.Moved({0, -style.shadow}), .radii = radii, .top = shadow, .bottom = shadow,
-                 .softness = 1.5f * style.shadow, .hollow = true}, portion);
+        DrawBox({.rect = rect.Moved({0, -style.shadow}),
+                 .radii = radii,
+                 .top = shadow,
+                 .bottom = shadow,
+                 .softness = 1.5f * style.shadow,
+                 .hollow = true},
+                portion);
     }
-    DrawBox({rect, radii, style.color * tint, style.bottom.value_or(style.color) * tint, style.lip, style.lipColor * tint,
-             style.gloss, style.outline, style.outlineColor * tint}, portion);
+    DrawBox({rect, radii, style.color * tint, style.bottom.value_or(style.color) * tint, style.lip,
+             style.lipColor * tint, style.gloss, style.outline, style.outlineColor * tint},
+            portion);
 }
 
 void Painter::DrawBox(const Box& box, Portion portion) {

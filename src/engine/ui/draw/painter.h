@@ -49,7 +49,8 @@ private:
     void DrawIcon(const ShapeStyle& style, const Rect& box, Color tint, Portion portion);
     void DrawBox(const Box& box, Portion portion);
     void Fan(const BatchKey& material, std::span<const Vec2> points, const std::function<BatchVertex(Vec2)>& vertexAt);
-    void DrawTexture(const gl::Texture& texture, const Rect& box, const Rect& uv, float radius, Color tint, Portion portion);
+    void DrawTexture(const gl::Texture& texture, const Rect& box, const Rect& uv, float radius, Color tint,
+                     Portion portion);
     Vec2 ToScreen(Vec2 point) const;
     Color Shade(Color color) const;
 

@@ -52,7 +52,8 @@ void GridLayout::Arrange() {
     const bool fromTop = grid.startCorner == Corner::TopLeft || grid.startCorner == Corner::TopRight;
 
     for (int i = 0; i < count; ++i) {
-        Size cell = grid.startAxis == Axis::Horizontal ? Size(i % cells.x, i / cells.x) : Size(i / cells.y, i % cells.y);
+        Size cell =
+            grid.startAxis == Axis::Horizontal ? Size(i % cells.x, i / cells.x) : Size(i / cells.y, i % cells.y);
         if (fromRight) cell.x = cells.x - 1 - cell.x;
         if (fromTop) cell.y = cells.y - 1 - cell.y;
         const Vec2 min = origin + Vec2(cell) * (grid.cell + grid.spacing);

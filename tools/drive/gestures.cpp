@@ -1,0 +1,113 @@
+#include "drive/gestures.h"
+
+#include "drive/screen_reader.h"
+#include "drive/session.h"
+#include "engine/host/input.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/pointer_router.h"
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using Phase = engine::PointerEvent::Phase;
+
+constexpr int kStrokeFrames = 12;
+constexpr int kMaxStrokes = 100;
+constexpr double kRestSeconds = 0.3;
+/// In pixels. A shorter stroke might count as a click.
+constexpr float kShortestStroke = 32;
+
+void Send(Phase phase, Vec2 point) {
+    engine::Input::SendPointer({phase, 0, point});
+    RunFrame();
+}
+
+/// Drags whatever scrolls the node one stroke towards showing it. False when that brings it no nearer.
+bool ScrollTowards(Node& node) {
+    const engine::Ref<engine::RectTransform> target = engine::RectTransform::Of(node);
+    const Vec2 before = target->worldRect().center();
+    for (Node* view = node.parent(); view; view = view->parent()) {
+        const auto* handler = view->Get<engine::IDragHandler>();
+        if (!handler) continue;
+        const engine::Rect window =
+            engine::RectTransform::Of(*view).worldRect().Intersection({Vec2(0), Vec2(engine::Screen::size())});
+        if (window.IsEmpty()) continue;
+        const Vec2 reach = 0.48f * window.size() * Vec2(handler->WantsDrag({1, 0}), handler->WantsDrag({0, 1}));
+        const Vec2 stroke = glm::clamp(window.center() - before, -reach, reach);
+        const Node* hit = engine::Interface::HitTest(window.center());
+        if (glm::length(stroke) < kShortestStroke || !hit || !hit->IsWithin(*view)) continue;
+
+        Drag(window.center(), window.center() + stroke, kRestSeconds);
+        RunSeconds(kRestSeconds);
+        return target && glm::distance(target->worldRect().center(), before) >= kShortestStroke / 2;
+    }
+    return false;
+}
+
+bool IsDisabledAt(Vec2 point) {
+    const Node* pressed = engine::PointerRouter::PressTarget(engine::Interface::HitTest(point));
+    const engine::Control* control = pressed ? pressed->Get<engine::Control>() : nullptr;
+    return control && !control->IsUsable();
+}
+
+/// Taps the frontmost match that can be tapped, controls before plain texts. Otherwise says why none can.
+std::optional<std::string> TryTap(const std::string& target) {
+    const ScreenReader screen;
+    std::vector<const ScreenReader::Shown*> found = screen.Find(target);
+    std::stable_partition(found.begin(), found.end(),
+                          [](const auto* shown) { return shown->node->template GetInParents<engine::Control>(); });
+    std::string reason = found.empty() ? "is not on screen" : "is covered or out of view";
+    for (const auto* shown : found) {
+        const std::optional<Vec2> point = screen.TapPoint(*shown);
+        if (!point) continue;
+        if (IsDisabledAt(*point)) {
+            reason = "is disabled";
+            continue;
+        }
+        TapAt(*point);
+        return std::nullopt;
+    }
+    return reason;
+}
+
+bool ScrollTowardsAny(const std::string& target) {
+    const ScreenReader screen;
+    for (const auto* shown : screen.Find(target)) {
+        const bool scrolls = shown->node->parent()->GetInParents<engine::IDragHandler>() != nullptr;
+        if (scrolls && !screen.TapPoint(*shown)) return ScrollTowards(*shown->node);
+    }
+    return false;
+}
+
+}  // namespace
+
+void TapAt(Vec2 point) {
+    Boot();
+    Send(Phase::Down, point);
+    Send(Phase::Up, point);
+}
+
+void Tap(const std::string& target) {
+    Boot();
+    bool mayScroll = true;
+    for (int strokes = 0; const std::optional<std::string> reason = TryTap(target); ++strokes) {
+        if (!mayScroll) throw Failure("'" + target + "' " + *reason);
+        mayScroll = ScrollTowardsAny(target) && strokes < kMaxStrokes;
+    }
+}
+
+void Drag(Vec2 from, Vec2 to, double restSeconds) {
+    Boot();
+    Send(Phase::Down, from);
+    const auto at = [&](int frame) { return engine::Lerp(from, to, static_cast<float>(frame) / kStrokeFrames); };
+    for (int frame = 1; frame < kStrokeFrames; ++frame) Send(Phase::Move, at(frame));
+    if (restSeconds > 0) {
+        Send(Phase::Move, to);
+        RunSeconds(restSeconds);
+    }
+    Send(Phase::Up, to);
+}
+
+}  // namespace drive

@@ -55,11 +55,10 @@ bool IsDisabledAt(Vec2 point) {
 /// Taps the frontmost match that can be tapped, controls before plain texts. Otherwise says why none can.
 std::optional<std::string> TryTap(const std::string& target) {
     const ScreenReader screen;
-    std::vector<const ScreenReader::Shown*> found = screen.Find(target);
-    std::stable_partition(found.begin(), found.end(),
-                          [](const auto* shown) { return shown->node->template GetInParents<engine::Control>(); });
+    std::multimap<bool, const ScreenReader::Shown*> found;
+    for (const auto* shown : screen.Find(target)) found.emplace(!shown->node->GetInParents<engine::Control>(), shown);
     std::string reason = found.empty() ? "is not on screen" : "is covered or out of view";
-    for (const auto* shown : found) {
+    for (const auto& [isPlain, shown] : found) {
         const std::optional<Vec2> point = screen.TapPoint(*shown);
         if (!point) continue;
         if (IsDisabledAt(*point)) {

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ constinit RunState runState;
 
 void HandleInput() {
     Input::BeginFrame();
+    Interface::DispatchInput();
 }
 
 void StepPhysics() {
@@ -62,6 +64,7 @@ void Application::RunFrame(double seconds, Drawing drawing) {
     Lifecycle::StartNewComponents();
     StepPhysics();
     Update();
+    Interface::UpdateLayout();
     Present(drawing);
     Runner::ResumeAtEndOfFrame();
     Lifecycle::Sweep();

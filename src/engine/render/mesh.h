@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/bounds.h"
-#include "engine/render/image.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -15,12 +15,10 @@ struct DrawStats {
 /// Draws the frame: cameras with a texture, then the screen's cameras with antialiasing, then the overlay.
 class Renderer {
 public:
-    /// For the frame loop. Draws to the window, or off screen when there is none.
+    /// For the frame loop. Draws to the window; without one it draws off screen and waits for the result.
     static void DrawFrame();
     /// Draws the world as it stands, between frames, and returns the picture.
-    static Image Capture();
-    /// Waits until the graphics card has drawn all that it was given, for timing.
-    static void Finish();
+    static Bitmap Capture();
 
     /// Where the interface draws, given the screen's size. The target is bound with its viewport set, is not
     /// multisampled, and has depth and stencil buffers of unknown content. OpenGL state is plain.

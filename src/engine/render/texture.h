@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/data/fields.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ public:
     /// Without a painter it starts transparent.
     explicit Texture(Size size, Painter painter = {});
     ~Texture();
-    static std::shared_ptr<Texture> FromImage(Image image);
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     /// A shape or a model's picture, shared by all who ask. Throws when the name is neither.
     static std::shared_ptr<Texture> Named(std::string_view name);
 

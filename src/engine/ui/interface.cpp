@@ -1,8 +1,8 @@
 #include "engine/ui/interface.h"
 
 #include <algorithm>
-#include <deque>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -37,36 +37,32 @@ public:
     }
 
     std::vector<ShownNode> InOrder() {
-        std::stable_sort(_sheets.begin(), _sheets.end(),
-                         [](const Sheet& a, const Sheet& b) { return a.rank < b.rank; });
         std::vector<ShownNode> all;
-        for (const Sheet& sheet : _sheets) all.insert(all.end(), sheet.nodes.begin(), sheet.nodes.end());
+        for (const auto& [rank, sheet] : _sheets) all.insert(all.end(), sheet.begin(), sheet.end());
         return all;
     }
 
 private:
-    struct Sheet {
-        /// Whatever stands in the world lies behind all that is on the screen.
-        std::pair<bool, int> rank;
-        std::vector<ShownNode> nodes;
-    };
+    using Sheet = std::vector<ShownNode>;
 
     void Visit(Node& node, const Canvas& root, Inherited inherited, Sheet* sheet) {
         const Canvas* canvas = node.Get<Canvas>();
         if (canvas && !canvas->enabled()) return;
         if (canvas && (!sheet || canvas->HasSortOrder())) {
-            sheet = &_sheets.emplace_back(std::pair(root.space() == Canvas::Space::Screen, canvas->sortOrder()));
+            const std::pair rank(root.space() == Canvas::Space::Screen, canvas->sortOrder());
+            sheet = &_sheets.emplace(rank, Sheet())->second;
             inherited.clip = WholeScreen();
         }
         RectTransform& rect = RectTransform::Of(node);
         ForEachLive<Element>(node, [&](const Element& element) { element.Affect(inherited); });
-        sheet->nodes.push_back({&node, &rect, &root, inherited});
+        sheet->push_back({&node, &rect, &root, inherited});
         for (int i = 0; i < node.childCount(); ++i) {
             if (node.child(i).IsActive()) Visit(node.child(i), root, inherited, sheet);
         }
     }
 
-    std::deque<Sheet> _sheets;
+    /// By whether they are on the screen, so that what stands in the world lies behind, and then by sort order.
+    std::multimap<std::pair<bool, int>, Sheet> _sheets;
 };
 
 bool StopsTouches(const ShownNode& shown) {

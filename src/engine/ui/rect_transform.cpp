@@ -209,7 +209,7 @@ void RectTransform::PlaceIn(const Rect& slot) {
 Rect RectTransform::worldRect() const {
     const Rect local = localRect();
     Rect box{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         box = box.Including(node().ToWorld(Vec3(local.At(corner), 0)));
     }
     return box;

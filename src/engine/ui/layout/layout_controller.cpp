@@ -1,6 +1,6 @@
 #include "engine/ui/layout/layout_controller.h"
 
-#include <algorithm>
+#include <map>
 
 namespace engine {
 namespace {
@@ -40,11 +40,10 @@ void LayoutController::Enqueue() {
 
 void LayoutController::ArrangeAllPending() {
     for (int pass = 0; pass < kMaxPasses && !Pending().empty(); ++pass) {
-        std::vector<std::pair<int, LayoutController*>> outerFirst;
+        std::multimap<int, LayoutController*> outerFirst;
         for (const auto& controller : std::exchange(Pending(), {})) {
-            if (controller) outerFirst.emplace_back(DepthOf(controller->node()), controller.get());
+            if (controller) outerFirst.emplace(DepthOf(controller->node()), controller.get());
         }
-        std::stable_sort(outerFirst.begin(), outerFirst.end(), [](auto a, auto b) { return a.first < b.first; });
         for (const auto& [depth, controller] : outerFirst) {
             controller->_pending = false;
             if (!controller->IsLive()) continue;

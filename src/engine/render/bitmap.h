@@ -15,12 +15,12 @@ using Pixel = glm::u8vec4;
 Pixel ToPixel(Color color);
 
 /// Pixels in memory, in rows from the bottom up, with premultiplied alpha.
-struct Image {
+struct Bitmap {
     Size size{0};
     std::vector<Pixel> pixels;
 
-    Image() = default;
-    explicit Image(Size size) : size(size), pixels(static_cast<size_t>(size.x * size.y)) {}
+    Bitmap() = default;
+    explicit Bitmap(Size size) : size(size), pixels(static_cast<size_t>(size.x * size.y)) {}
 
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
     Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }

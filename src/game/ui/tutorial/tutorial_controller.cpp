@@ -4,6 +4,8 @@
 #include "game/core/state/application_controller.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 #include "game/progression/locations.h"
+#include "game/progression/store/map_data.h"
+#include "game/progression/store/maps_data_base.h"
 #include "game/ui/tutorial/tutorial_prefs.h"
 
 namespace nebrix {
@@ -67,7 +69,7 @@ int TutorialController::GetSceneId() const {
 }
 
 int TutorialController::GetFirstSceneID() const {
-    return GetSceneId();
+    return _isTutorialLocationSelected ? GetSceneId() : MapsDataBase::GetMap(0).sceneId;
 }
 
 void TutorialController::SetLocationSelected(bool selected) {

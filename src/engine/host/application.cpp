@@ -5,6 +5,7 @@
 #include "engine/base/workers.h"
 #include "engine/host/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -46,8 +47,9 @@ void Update() {
     Lifecycle::LateUpdate();
 }
 
-void Present([[maybe_unused]] Drawing drawing) {
-    // TODO: layout and drawing
+void Present(Drawing drawing) {
+    // TODO: layout
+    if (drawing == Drawing::On) Renderer::DrawFrame();
 }
 
 }  // namespace

@@ -13,12 +13,11 @@ namespace engine {
 /// The two colours that each instance of a model may choose.
 using Tints = std::array<Color, 2>;
 
-/// The colour of a face: its own, times one of the instance's tints if it names one.
+/// The colour of a face: its own, plus a share of one of the instance's tints.
 struct Paint {
-    enum Slot : uint8_t { kFixed, kFirstTint, kSecondTint };
-
     Color color;
-    Slot slot = kFixed;
+    /// Above 0 a share of the first tint, below 0 of the second; at most 1 either way.
+    float tint = 0;
     /// Takes no light or shade.
     bool glows = false;
 };
@@ -30,7 +29,7 @@ public:
         Vec3 position;
         /// Zero on a face that glows.
         Vec3 normal;
-        /// The alpha holds the Paint::Slot.
+        /// The alpha holds Paint::tint, as 128 + 127 × tint.
         Pixel color;
     };
     /// The renderer's copy on the graphics card.

@@ -10,7 +10,18 @@ std::unique_ptr<Node> TreeBuilder::Build(const NodeDefinition& definition) {
     // Every node and component exists before any field is read, so that references may point anywhere.
     std::vector<Unread> unread;
     std::unique_ptr<Node> root = CreateNodes(definition, {}, unread);
+    ReadComponents(unread);
+    return root;
+}
 
+Node& TreeBuilder::Graft(const NodeDefinition& definition, Node& parent) {
+    std::vector<Unread> unread;
+    Node& child = parent.Link(CreateNodes(definition, parent._layer, unread));
+    ReadComponents(unread);
+    return child;
+}
+
+void TreeBuilder::ReadComponents(const std::vector<Unread>& unread) {
     Fields fields;
     for (const auto [component, data] : unread) {
         fields.Clear();
@@ -19,7 +30,6 @@ std::unique_ptr<Node> TreeBuilder::Build(const NodeDefinition& definition) {
         if (const DataNode* enabled = data->Find("enabled")) component->_enabled = enabled->AsBool();
     }
     for (const Unread& read : unread) CheckAt(*read.data, [&] { read.component->AfterLoad(); });
-    return root;
 }
 
 std::unique_ptr<Node> TreeBuilder::CreateNodes(const NodeDefinition& definition, Layer layer,

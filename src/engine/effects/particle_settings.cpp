@@ -30,7 +30,8 @@ void ParticleSettings::Describe(Fields& fields) {
     fields.Optional("gravity", gravity);
     fields.Optional("rise", rise);
     fields.Optional("drag", drag).Range(0);
-    fields.Optional("shape", shape);
+    fields.Optional("texture", texture);
+    fields.Optional("additive", additive);
     fields.Optional("flat", flat);
     fields.Optional("flutter", flutter);
     fields.Optional("size", size).Range(0);

@@ -4,6 +4,7 @@
 
 #include "engine/base/color.h"
 #include "engine/data/fields.h"
+#include "engine/render/texture.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ template <>
 struct Codec<Spread> {
     static void Load(Spread& spread, const DataNode& data, const LoadContext&);
 };
-
-enum class ParticleShape { Disc, Glow, Square, Star, Ring };
 
 /// Where particles start and which way they fly. A cone opens along the node's Y; a ring flies outwards in its
 /// XZ plane, a circle in its XY plane (the plane of the interface), and a box's particles along Y.
@@ -64,7 +63,10 @@ struct ParticleSettings {
     /// The share of its speed that a particle loses, per second.
     float drag = 0;
 
-    ParticleShape shape = ParticleShape::Disc;
+    /// Without one, a particle is a plain square.
+    TexturePtr texture;
+    /// Adds its light to what lies behind it. Not over the interface.
+    bool additive = false;
     /// Lies on the ground instead of facing the camera.
     bool flat = false;
     /// Turns over like a scrap of paper.

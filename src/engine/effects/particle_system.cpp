@@ -1,7 +1,9 @@
 #include "engine/effects/particle_system.h"
 
 #include "engine/base/time.h"
+#include "engine/effects/particle_graphic.h"
 #include "engine/physics/physics.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,15 @@ float ScaleOf(const Node& node) {
     return glm::length(Vec3(node.worldMatrix()[0]));
 }
 
+std::array<QuadCorner, 4> FlatQuad(const ParticleSprite& sprite) {
+    const Quat turn = AngleAxis(sprite.angle, kUp);
+    const auto corner = [&](float u, float v) {
+        const Vec3 offset = Vec3((u - 0.5f) * sprite.aspect, 0, v - 0.5f) * sprite.size;
+        return QuadCorner{sprite.position + turn * offset, {u, v}, sprite.color};
+    };
+    return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(ParticleSystem);
@@ -79,7 +90,9 @@ bool ParticleSystem::IsAlive() const {
     return IsPlaying() || std::ranges::any_of(node().GetAllInChildren<ParticleSystem>(), &ParticleSystem::IsPlaying);
 }
 
-void ParticleSystem::AppendSprites(std::vector<ParticleSprite>& sprites) const {
+std::vector<ParticleSprite> ParticleSystem::Sprites() const {
+    std::vector<ParticleSprite> sprites;
+    sprites.reserve(_particles.size());
     const float scale = _settings.leaveBehind ? 1 : ScaleOf(node());
     for (const Particle& particle : _particles) {
         const float life = particle.age / particle.lifetime;
@@ -92,17 +105,35 @@ void ParticleSystem::AppendSprites(std::vector<ParticleSprite>& sprites) const {
             .color = particle.color * ColorAt(_settings.colorOverLife, life),
         });
     }
+    return sprites;
+}
+
+void ParticleSystem::Submit(DrawList& list) const {
+    if (_onInterface) return;
+    for (const ParticleSprite& sprite : Sprites()) {
+        if (_settings.flat) {
+            list.AddQuad(_material, FlatQuad(sprite));
+        } else {
+            list.AddSprite(_material, sprite.position, Vec2(sprite.aspect, 1) * sprite.size, sprite.angle,
+                           sprite.color);
+        }
+    }
 }
 
 void ParticleSystem::OnCreate() {
     _random = Random(static_cast<uint64_t>(handle().id()));
+    _material.blend = _settings.additive ? Blend::Additive : Blend::Alpha;
+    _material.texture = _settings.texture;
 }
 
 void ParticleSystem::OnEnable() {
+    Drawable::OnEnable();
+    _onInterface = node().GetInParents<ParticleGraphic>() != nullptr;
     if (_settings.playOnEnable) Begin();
 }
 
 void ParticleSystem::OnDisable() {
+    Drawable::OnDisable();
     _emitting = false;
     _particles.clear();
 }

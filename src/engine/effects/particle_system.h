@@ -1,15 +1,15 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/base/random.h"
 #include "engine/effects/particle_settings.h"
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
-/// One particle as it is drawn, in the world or on the canvas.
+/// One particle as it is drawn.
 struct ParticleSprite {
     Vec3 position;
     float size;
@@ -22,7 +22,7 @@ struct ParticleSprite {
 
 /// Emits and moves particles. An effect is a tree of nodes with these, in data/effects/; see docs/effects.md.
 /// Play, Stop, Clear and IsAlive take in the systems on the nodes below too.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
 public:
     void Describe(Fields& fields) override;
 
@@ -43,7 +43,9 @@ public:
     const ParticleSettings& settings() const { return _settings; }
 
     int particleCount() const { return static_cast<int>(_particles.size()); }
-    void AppendSprites(std::vector<ParticleSprite>& sprites) const;
+    /// In the world, which for a node of the interface is its canvas.
+    std::vector<ParticleSprite> Sprites() const;
+    void Submit(DrawList& list) const override;
 
 private:
     struct Particle {
@@ -71,12 +73,14 @@ private:
     Particle NewParticle();
 
     ParticleSettings _settings;
+    Material _material;
     std::vector<Particle> _particles;
     Random _random{0};
     float _time = 0;
     /// The fraction of a particle that the stream still owes.
     float _owed = 0;
     bool _emitting = false;
+    bool _onInterface = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ void CheckTree(const std::string& path) {
 
 const DataCheck kTemplateCheck("templates", CheckTree);
 const DataCheck kScreenCheck("screens", CheckTree);
+const DataCheck kEffectCheck("effects", CheckTree);
 
 }  // namespace
 

@@ -2,7 +2,22 @@
 
 #include <string>
 
+namespace engine {
+class AudioClip;
+class Graphic;
+class Node;
+struct Color;
+}  // namespace engine
+
 namespace nebrix {
+
+/// How Extentions::PlaySound plays.
+struct CameraSound {
+    bool loop = false;
+    float volume = 1;
+    /// Above 0: the camera's sources of the same clip are restarted, and none is added once there are this many.
+    int noRepeatCount = 0;
+};
 
 /// Flags and counters in the encrypted preferences that several features share, and the player's switches.
 class Extentions {
@@ -50,13 +65,21 @@ public:
     static void DoVibration();
     static void DoVibration(int milliseconds);
 
+    /// On a source of its own on the camera's node, past the mixer. Silent while sounds are off, or without a camera.
+    static void PlaySound(engine::Node* camera, engine::AudioClip clip, const CameraSound& options = {});
     static void PlayClickSound();
+    /// Shakes the target's scale in real time, with the click sound.
+    static void DoClickEffect(engine::Node& target, float seconds, float strength, int vibrato);
+
     /// Store the music switch, and apply it to the menu music.
     static void OnMusic();
     static void OffMusic();
     /// Silence the menu music for a while, whatever the switch says.
     static void FadeMusic();
     static void UnFadeMusic();
+
+    /// Gives a price in coins its colour, half transparent while the player cannot afford it.
+    static void SetAsPurchasable(engine::Graphic& text, engine::Graphic& image, int price, engine::Color color);
 };
 
 }  // namespace nebrix

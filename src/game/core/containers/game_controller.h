@@ -5,6 +5,7 @@
 
 #include "engine/base/object.h"
 #include "engine/data/record.h"
+#include "game/core/containers/pregame_parameters.h"
 #include "game/match/modes/game_mode_types.h"
 
 namespace nebrix {
@@ -23,7 +24,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     /// Each selects the mode's parameters and creates a new handler, while the old match may still be running:
-    /// whatever can call back into a handler holds a share of it. They throw for a code of another family.
+    /// whatever can call back into a handler holds a share of it. They throw for a code of another family;
+    /// a mode that this location has no parameters for leaves both empty.
     void ApplyStoryMode(GameModeTypes mode);
     void ApplyTutorialMode(GameModeTypes mode);
     void ApplyEventMode(GameModeTypes mode);
@@ -47,6 +49,7 @@ public:
     std::vector<int> scoreInLevel;
     /// Ascending: a hole's size at each level, and the size limits that give an object its level.
     std::vector<float> levelsLimits;
+    PregameParameters pregameParameters;
 
     /// The applied mode; not design data.
     const BaseGameModeParameters* modeParameters = nullptr;
@@ -56,7 +59,7 @@ private:
     using Parameters = std::shared_ptr<BaseGameModeParameters>;
 
     const BaseGameModeParameters* FindStoryParameters(GameModeTypes mode) const;
-    void Apply(GameModeTypes mode, const BaseGameModeParameters* parameters);
+    void Apply(const BaseGameModeParameters* parameters);
 
     Parameters _classic;
     Parameters _deathMatch;

@@ -1,0 +1,131 @@
+#include "game/core/remote/rs_controller.h"
+
+#include "engine/base/log.h"
+#include "engine/base/text_format.h"
+#include "engine/base/time.h"
+#include "engine/data/asset.h"
+#include "game/core/containers/additional_settings_container.h"
+#include "game/economy/energy/energy_settings.h"
+#include "game/match/modes/tutorial/tutorial_modes_container.h"
+#include "platform/preferences.h"
+#include "platform/remote_config.h"
+
+namespace nebrix {
+namespace {
+
+using platform::Prefs;
+using platform::RemoteConfig;
+using Keys = RemoteKeysContainer;
+
+bool isInitialized = false;
+
+/// The in-app defaults that no other catalogue supplies.
+struct RemoteDefaults final : engine::Record {
+    void Describe(engine::Fields& fields) override { fields.Required("values", values); }
+
+    engine::OrderedMap<std::string, std::string> values;
+};
+
+ENGINE_RECORD(RemoteDefaults);
+
+RemoteConfig::Values BuildDefaults() {
+    const auto& listed = engine::LoadAsset<RemoteDefaults>("RemoteDefaults").values;
+    RemoteConfig::Values values(listed.begin(), listed.end());
+    const auto add = [&](std::string_view key, const engine::FormatArgument& value) {
+        values.emplace(key, engine::ToText(value));
+    };
+
+    const auto& settings = AdditionalSettingsContainer::LoadFromResources();
+    add(Keys::additionalTimeBonus, settings.additionalTimeBonus);
+    add(Keys::magnetoTimeBonus, settings.magnetoTimeBonus);
+    add(Keys::speedTimeBonus, settings.speedTimeBonus);
+    add(Keys::autoplayTimeBonus, settings.autoplayTimeBonus);
+    add(Keys::delayBetweenADS, settings.secondsBetweenADS);
+    add(Keys::skinsViewOrder, settings.GetDefaultSkinViewOrderRemote());
+
+    const auto& energy = EnergySettings::LoadFromResources();
+    add(Keys::energyIsOldUsers, energy.enableOnOldUsers);
+    add(Keys::energyFillTime, energy.minutesToReset);
+    add(Keys::energyMaxFillPriceStars, energy.priceResetAllStars);
+
+    const auto& tutorial = TutorialModesContainer::LoadFromResources();
+    add(Keys::tutorialEnabledState, tutorial.defaultIsEnableTutorial);
+    add(Keys::tutorialLocationID, tutorial.defaultLocationDataId);
+    add(Keys::tutorialModesOrder, tutorial.GetActualModesOrderRemoteDefault());
+    return values;
+}
+
+const RemoteConfig::Values& DefaultValues() {
+    static const RemoteConfig::Values values = BuildDefaults();
+    return values;
+}
+
+std::string_view DefaultOf(std::string_view key) {
+    const auto found = DefaultValues().find(key);
+    return found == DefaultValues().end() ? std::string_view() : found->second;
+}
+
+bool IsCacheStale(std::string_view key) {
+    return !Prefs().HasKey(key) || (isInitialized && RemoteConfig::lastFetchStatus() == platform::FetchStatus::Success);
+}
+
+}  // namespace
+
+void RSController::RSRemoteDoInit() {
+    RemoteConfig::SetDefaults(DefaultValues(), [] {
+        engine::Log::Info("RemoteConfig configured and ready!");
+        engine::Log::Info("RemoteConfig fetch status: {0}", engine::EnumName(RemoteConfig::lastFetchStatus()));
+        isInitialized = true;
+    });
+}
+
+bool RSController::isRemoteInitialized() {
+    return isInitialized;
+}
+
+void RSController::RemoteFetchDataProcess() {
+    engine::Log::Info("Fetching data...");
+    RemoteConfig::Fetch([](platform::FetchStatus status) {
+        if (status != platform::FetchStatus::Success) return;
+        RemoteConfig::Activate();
+        engine::Log::Info("Remote data loaded and ready (last fetch time {0}).", engine::Clock::Now().ToString());
+    });
+}
+
+std::string RSController::RSGetRemoteString(std::string_view key) {
+    return isInitialized ? RemoteConfig::GetString(key) : std::string(DefaultOf(key));
+}
+
+int RSController::RSGetRemoteInt(std::string_view key) {
+    if (isInitialized) {
+        const int64_t value = RemoteConfig::GetInt64(key);
+        if (std::in_range<int>(value)) return static_cast<int>(value);
+    }
+    return engine::ParseInt(DefaultOf(key)).value_or(0);
+}
+
+float RSController::RSGetRemoteFloat(std::string_view key) {
+    if (isInitialized) {
+        const double value = RemoteConfig::GetDouble(key);
+        if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+    }
+    return engine::ParseFloat(DefaultOf(key)).value_or(0);
+}
+
+bool RSController::RSGetRemoteBool(std::string_view key) {
+    return isInitialized ? RemoteConfig::GetBool(key) : DefaultOf(key) == "True" || DefaultOf(key) == "true";
+}
+
+int RSPrefs::GetInt(std::string_view key) {
+    const int remote = RSController::RSGetRemoteInt(key);
+    if (IsCacheStale(key)) Prefs().SetInt(key, remote);
+    return Prefs().GetInt(key, remote);
+}
+
+std::string RSPrefs::GetString(std::string_view key) {
+    const std::string remote = RSController::RSGetRemoteString(key);
+    if (IsCacheStale(key)) Prefs().SetString(key, remote);
+    return Prefs().GetString(key, remote);
+}
+
+}  // namespace nebrix

@@ -20,7 +20,8 @@ public:
 
     /// Up to so many different elements. `positions` gains, for each, its place among those not yet drawn.
     template <class T>
-    static std::vector<T> GetRandomElementsFromArray(std::vector<T> pool, size_t count, std::vector<uint8_t>& positions) {
+    static std::vector<T> GetRandomElementsFromArray(std::vector<T> pool, size_t count,
+                                                     std::vector<uint8_t>& positions) {
         std::vector<T> drawn;
         while (drawn.size() < count && !pool.empty()) {
             const int position = engine::Dice().Range(0, static_cast<int>(pool.size()));

@@ -8,8 +8,8 @@ class LocationsExtension {
 public:
     static constexpr bool IsLargeLocation(Locations location) {
         using enum Locations;
-        return location == City || location == Forest || location == Park || location == Paris ||
-               location == Western || location == Necro;
+        return location == City || location == Forest || location == Park || location == Paris || location == Western ||
+               location == Necro;
     }
 };
 

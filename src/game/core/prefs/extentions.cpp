@@ -108,7 +108,8 @@ void Extentions::SetResetsCount(int count) {
 }
 
 int Extentions::TotalCompletedTasksCount() {
-    if (!Prefs().HasKey(Keys::TotalTasksCount)) SetTotalCompletedTasksCount(MapsDataBase::GetCompleteTaskCount()); return Prefs().GetInt(Keys::TotalTasksCount);
+    if (!Prefs().HasKey(Keys::TotalTasksCount)) SetTotalCompletedTasksCount(MapsDataBase::GetCompleteTaskCount());
+    return Prefs().GetInt(Keys::TotalTasksCount);
 }
 
 void Extentions::SetTotalCompletedTasksCount(int count) {
@@ -128,7 +129,8 @@ float Extentions::FirstGameFoodRandRespawnTime() {
 }
 
 bool Extentions::IsNeedFirstSuperboosterFree() {
-    return !Prefs().GetBool(Keys::IsFirstSuperboosterUsed) && RSController::RSGetRemoteBool(RemoteKeysContainer::isFirstSuperboosterFree);
+    return !Prefs().GetBool(Keys::IsFirstSuperboosterUsed) &&
+           RSController::RSGetRemoteBool(RemoteKeysContainer::isFirstSuperboosterFree);
 }
 
 void Extentions::SetIsNeedFirstSuperboosterFree(bool needed) {
@@ -136,7 +138,8 @@ void Extentions::SetIsNeedFirstSuperboosterFree(bool needed) {
 }
 
 bool Extentions::IsNeedFirstGiftFree() {
-    return !Prefs().GetBool(Keys::IsFirstGiftUsed) && RSController::RSGetRemoteBool(RemoteKeysContainer::isFirstGiftFree);
+    return !Prefs().GetBool(Keys::IsFirstGiftUsed) &&
+           RSController::RSGetRemoteBool(RemoteKeysContainer::isFirstGiftFree);
 }
 
 void Extentions::SetIsNeedFirstGiftFree(bool needed) {
@@ -160,7 +163,9 @@ bool Extentions::IsLoadedFirstAds() {
 }
 
 void Extentions::StartFirstAds() {
-    if (IsLoadedFirstAds()) return; Prefs().SetInt(Keys::IsLoadedFirstAds, 1); GameADS::StartModule();
+    if (IsLoadedFirstAds()) return;
+    Prefs().SetInt(Keys::IsLoadedFirstAds, 1);
+    GameADS::StartModule();
 }
 
 bool Extentions::IsPortrait() {
@@ -168,7 +173,9 @@ bool Extentions::IsPortrait() {
 }
 
 void Extentions::SetOrientation() {
-    const auto orientation = IsPortrait() ? engine::Orientation::Portrait : engine::Orientation::Landscape; engine::Screen::SetOrientation(orientation); BaseAnalyticsController::SendCustom("SettingsOrientation", {{"SettingsOrientationType", orientation}});
+    const auto orientation = IsPortrait() ? engine::Orientation::Portrait : engine::Orientation::Landscape;
+    engine::Screen::SetOrientation(orientation);
+    BaseAnalyticsController::SendCustom("SettingsOrientation", {{"SettingsOrientationType", orientation}});
 }
 
 void Extentions::DoVibration() {
@@ -180,7 +187,15 @@ void Extentions::DoVibration(int milliseconds) {
 }
 
 void Extentions::PlaySound(engine::Node* camera, engine::AudioClip clip, const CameraSound& options) {
-    if (!camera || !IsSwitchedOn(Keys::Sounds)) return; if (options.noRepeatCount > 0 && RestartSources(*camera, clip, options.noRepeatCount)) return; AudioSource& source = camera->Add<AudioSource>(); source.SetClip(clip); source.SetVolume(options.volume); source.SetLoop(options.loop); source.Play(); if (!options.loop) engine::Runner::Later(engine::WhileAlive(&source, [&source] { source.Destroy(); }), clip.length());
+    if (!camera || !IsSwitchedOn(Keys::Sounds)) return;
+    if (options.noRepeatCount > 0 && RestartSources(*camera, clip, options.noRepeatCount)) return;
+    AudioSource& source = camera->Add<AudioSource>();
+    source.SetClip(clip);
+    source.SetVolume(options.volume);
+    source.SetLoop(options.loop);
+    source.Play();
+    if (!options.loop)
+        engine::Runner::Later(engine::WhileAlive(&source, [&source] { source.Destroy(); }), clip.length());
 }
 
 void Extentions::PlayClickSound() {
@@ -188,7 +203,9 @@ void Extentions::PlayClickSound() {
 }
 
 void Extentions::DoClickEffect(engine::Node& target, float seconds, float strength, int vibrato) {
-    engine::Tween::CompleteAllOf(target); engine::ShakeScale(target, engine::Vec3(strength), seconds, vibrato).Unscaled(); PlayClickSound();
+    engine::Tween::CompleteAllOf(target);
+    engine::ShakeScale(target, engine::Vec3(strength), seconds, vibrato).Unscaled();
+    PlayClickSound();
 }
 
 void Extentions::OnMusic() {
@@ -208,7 +225,9 @@ void Extentions::UnFadeMusic() {
 }
 
 void Extentions::SetAsPurchasable(engine::Graphic& text, engine::Graphic& image, int price, engine::Color color) {
-    const bool isAffordable = Money::softMoney().IsHave(price); text.SetColor(isAffordable ? color : color.WithAlpha(0.5f)); if (isAffordable) image.SetBlocks(true);
+    const bool isAffordable = Money::softMoney().IsHave(price);
+    text.SetColor(isAffordable ? color : color.WithAlpha(0.5f));
+    if (isAffordable) image.SetBlocks(true);
 }
 
 }  // namespace nebrix

@@ -1,6 +1,6 @@
 #include "game/core/prefs/map_navigation_prefs.h"
 
-#include "game/progression/store/global_game_data.h"
+#include "game/progression/design/global_game_data.h"
 #include "game/progression/store/maps_data_base.h"
 #include "platform/preferences.h"
 

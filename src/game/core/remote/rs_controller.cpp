@@ -5,7 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/data/asset.h"
 #include "game/core/containers/additional_settings_container.h"
-#include "game/economy/energy/energy_settings.h"
+#include "game/economy/energy/energy_settings_container.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 #include "platform/preferences.h"
 #include "platform/remote_config.h"
@@ -43,7 +43,7 @@ RemoteConfig::Values BuildDefaults() {
     add(Keys::delayBetweenADS, settings.secondsBetweenADS);
     add(Keys::skinsViewOrder, settings.GetDefaultSkinViewOrderRemote());
 
-    const auto& energy = EnergySettings::LoadFromResources();
+    const auto& energy = EnergySettingsContainer::LoadFromResources();
     add(Keys::energyIsOldUsers, energy.enableOnOldUsers);
     add(Keys::energyFillTime, energy.minutesToReset);
     add(Keys::energyMaxFillPriceStars, energy.priceResetAllStars);

@@ -4,6 +4,7 @@
 #include "game/core/events/context_hub.h"
 #include "game/core/prefs/map_navigation_prefs.h"
 #include "game/core/state/application_controller.h"
+#include "game/match/modes/tutorial/tutorial_modes_container.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/ui/tutorial/tutorial_controller.h"
 
@@ -19,8 +20,9 @@ void SelectStoryLevel(int mapId, int levelId) {
     MapsDataBase::currentMap = OrFirst(mapId, MapsDataBase::mapsCount());
     refactored::MapData& map = MapsDataBase::GetMap(MapsDataBase::currentMap);
     MapsDataBase::currentLevel = OrFirst(levelId, map.levelsCount());
-    LevelSelection::SelectLocation(*map.gameController);
-    map.gameController->ApplyStoryMode(MapsDataBase::GetCurrentLevel().gameModes);
+    const engine::Ref<GameController> location = map.gameController();
+    LevelSelection::SelectLocation(*location);
+    location->ApplyStoryMode(MapsDataBase::GetCurrentLevel().gameModes);
 }
 
 }  // namespace

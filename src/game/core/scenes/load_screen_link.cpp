@@ -48,7 +48,8 @@ engine::Routine WaitUntilShowed(bool isShowed, std::function<void()> then) {
 
 engine::RoutineHandle LoadScreenLink::ShowCommand(bool isNeedAdvice) {
     if (!link().activeLoader) return Postpone(isNeedAdvice ? ShowedCommand::Show : ShowedCommand::ShowWithoutAdvice);
-    if (!link().waitLoaderLimit.IsRunning()) link().waitLoaderLimit = engine::Runner::Later(HideAtLimit, kMaxShowSeconds);
+    if (!link().waitLoaderLimit.IsRunning())
+        link().waitLoaderLimit = engine::Runner::Later(HideAtLimit, kMaxShowSeconds);
     return link().activeLoader->Show(isNeedAdvice);
 }
 

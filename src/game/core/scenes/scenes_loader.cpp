@@ -1,8 +1,8 @@
 #include "game/core/scenes/scenes_loader.h"
 
 #include "engine/base/random.h"
-#include "engine/scene/scenes.h"
 #include "engine/base/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/core/events/messenger.h"

@@ -65,7 +65,8 @@ void LoadSpecialLevel(GameController& location, void (GameController::*apply)(Ga
 }
 
 void ResetInPlace(std::function<int()> selectLevel) {
-    SceneTransition::Start({.kind = Kind::SameLevelScene, .isCanShowConsent = false, .prepare = std::move(selectLevel)});
+    SceneTransition::Start(
+        {.kind = Kind::SameLevelScene, .isCanShowConsent = false, .prepare = std::move(selectLevel)});
 }
 
 int SelectStoryLevel() {
@@ -133,7 +134,8 @@ bool StartGame::IsLoading() {
 }
 
 void StartGame::LoadStart(engine::Routine routine) {
-    SceneTransition::Start({.isCanShowConsent = true, .routine = std::move(routine), .prepare = Just(BuildScenes::Start)});
+    SceneTransition::Start(
+        {.isCanShowConsent = true, .routine = std::move(routine), .prepare = Just(BuildScenes::Start)});
 }
 
 void StartGame::ReloadStart() {

@@ -45,7 +45,8 @@ SkinsDataBase& ApplicationController::skinsData() {
 }
 
 BackButtonController& ApplicationController::backButton() {
-    static BackButtonController controller; return controller;
+    static BackButtonController controller;
+    return controller;
 }
 
 }  // namespace nebrix

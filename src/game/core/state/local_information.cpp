@@ -11,9 +11,14 @@ void Clear(Values&... values) {
 }  // namespace
 
 void LocalInformation::Reset() {
-    Clear(gameManagerComp, gameTaskController, createBoostersComponent, mainCanvas, joystick, activeTaskUI, startTimer, lastTime, shieldTimer, scoresParent, addScoreParentGO, nextKickText, percentText, additionalZints, additionalBooster, pvpEffect, UIbackButton, UIreloadButton, pauseForm, lastChance, gameOver, superSpeedUpMenu, superMegnetoMenu, superSkinMenu, superBoosterCurrent);
-    Clear(scores, enemiesKills, enemiesLevels, enemiesImmortal, enemies, enemiesSpeed, playerLevel, actualPlayerLevel, clonesCount);
-    Clear(foodModels, deadFood, collectedObjectsPerLastSecondAmount, totalLocationScores, percent, previousPercent, roundTime);
+    Clear(gameManagerComp, gameTaskController, createBoostersComponent, mainCanvas, joystick, activeTaskUI, startTimer,
+          lastTime, shieldTimer, scoresParent, addScoreParentGO, nextKickText, percentText, additionalZints,
+          additionalBooster, pvpEffect, UIbackButton, UIreloadButton, pauseForm, lastChance, gameOver, superSpeedUpMenu,
+          superMegnetoMenu, superSkinMenu, superBoosterCurrent);
+    Clear(scores, enemiesKills, enemiesLevels, enemiesImmortal, enemies, enemiesSpeed, playerLevel, actualPlayerLevel,
+          clonesCount);
+    Clear(foodModels, deadFood, collectedObjectsPerLastSecondAmount, totalLocationScores, percent, previousPercent,
+          roundTime);
     Clear(localZints, dzenZints, tempAdditionalZints, additionalZintsCount);
     Clear(additionalBoostersCount, additionalBoostersAbilityCount, isChoseBoosterType, isShowingSuperBooster);
     enemiesSpeedKoef = 1;

@@ -1,0 +1,32 @@
+#include "game/boosters/boosters_controller.h"
+#include "game/boosters/boosters_pack_parameters.h"
+#include "game/core/containers/booster_packs_alternatives_container.h"
+#include "support/harness.h"
+
+namespace nebrix {
+namespace {
+
+TEST(BoosterPacks, AClosedPackGivesWayToTheBestOpenOne) {
+    for (const std::string kind : {"Vampire", "Clone", "Freeze", "Immortal", "Autoplay"}) {
+        harness::AddDataFile("catalogues/" + kind, "{type: BoostersPackParameters, gift: [3 " + kind + "]}");
+    }
+    harness::AddDataFile("catalogues/BoosterPacksAlternativesContainer", R"(
+type: BoosterPacksAlternativesContainer
+data:
+  - defaultBoosterPack: Vampire
+    alternatives: [{pack: Clone, priority: 1}, {pack: Freeze, priority: 2}, {pack: Immortal, priority: 2}]
+)");
+    BoostersController::LoadBoostersData(false);
+    const auto pack = [](const char* name) { return &engine::LoadAsset<BoostersPackParameters>(name); };
+    const auto& packs = BoosterPacksAlternativesContainer::LoadFromResources();
+    EXPECT_EQ(packs.TruGetAlternativePack(*pack("Autoplay")), nullptr);
+    EXPECT_EQ(packs.TruGetAlternativePack(*pack("Vampire")), nullptr);
+
+    for (const char* opened : {"Clone", "Immortal", "Freeze", "Vampire"}) {
+        BoostersController::OpenBooster(*engine::ParseEnum<BoosterType>(opened));
+        EXPECT_EQ(packs.TruGetAlternativePack(*pack("Vampire")), pack(opened));
+    }
+}
+
+}  // namespace
+}  // namespace nebrix

@@ -1,0 +1,82 @@
+#include "game/core/files/player_data_files.h"
+
+#include <fstream>
+
+#include "engine/base/folders.h"
+#include "support/harness.h"
+
+namespace nebrix {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = PlayerDataFiles;
+
+fs::path FileOf(std::string_view key) {
+    return engine::Folders::saves() / "UserData/map/level" / key;
+}
+
+TEST(PlayerDataFiles, ValuesReadBackAndOnlyAsTheirOwnType) {
+    Files::SetKey("map/level", "flag", true);
+    Files::SetKey("map/level", "count", uint16_t{51234});
+    Files::SetKey("map/level", "bytes", Files::Bytes{1, 0, 255, 7, 9});
+    Files::SetKey("map/level", "empty", "");
+    Files::SetKey("map/level", "text", "ten letters");
+    Files::SetKey("map/level", "text", "abc");
+
+    EXPECT_TRUE(Files::GetBool("map/level", "flag"));
+    EXPECT_EQ(Files::GetUshort("map/level", "count"), 51234);
+    EXPECT_EQ(Files::GetByteArray("map/level", "bytes"), (Files::Bytes{1, 0, 255, 7, 9}));
+    EXPECT_EQ(Files::GetString("map/level", "empty", "absent"), "");
+    EXPECT_EQ(Files::GetString("map/level", "text"), "abc");
+    EXPECT_EQ(fs::file_size(FileOf("text")), 11u);
+    EXPECT_EQ(Files::GetUshort("map/level", "flag", 77), 77);
+
+    Files::DeleteKey("map/level", "flag");
+    EXPECT_FALSE(Files::HasKey("map/level", "flag"));
+    PlayerFiles::DeleteAll();
+    EXPECT_FALSE(Files::HasKey("map/level", "count"));
+}
+
+TEST(PlayerDataFiles, ADamagedFileReadsAsAbsent) {
+    for (int position = 0; position < 13; ++position) {
+        Files::SetKey("map/level", "text", "stars");
+        std::fstream file(FileOf("text"), std::ios::in | std::ios::out | std::ios::binary);
+        const int byte = file.seekg(position).get();
+        file.seekp(position).put(static_cast<char>(byte ^ 0x10)).flush();
+        EXPECT_EQ(Files::GetString("map/level", "text", "absent"), "absent") << position;
+    }
+    fs::resize_file(FileOf("text"), 5);
+    EXPECT_EQ(Files::GetString("map/level", "text", "absent"), "absent");
+}
+
+TEST(PlayerDataFiles, AFailedWriteKeepsTheOldValue) {
+    Files::SetKey("map/level", "text", "old");
+    fs::create_directory(FileOf("text.tmp"));
+    harness::ExpectError("Cannot write");
+
+    Files::SetKey("map/level", "text", "new");
+    EXPECT_EQ(Files::GetString("map/level", "text"), "old");
+}
+
+TEST(PlayerDataFiles, NothingLeavesTheRoot) {
+    const std::string outside = engine::Folders::saves();
+    const std::pair<std::string, std::string> cases[] = {{"..", "stolen"},
+                                                         {"map/../..", "stolen"},
+                                                         {"", "../stolen"},
+                                                         {outside, "stolen"},
+                                                         {"map", outside + "/stolen"}};
+    for (const auto& [path, key] : cases) {
+        harness::ExpectError("outside the file store");
+        Files::SetKey(path, key, true);
+    }
+    EXPECT_FALSE(fs::exists(outside + "/stolen"));
+}
+
+TEST(PlayerDataFiles, WorkersShareParentFolders) {
+    for (uint8_t i = 0; i < 32; ++i) Files::SetKeyAsync(fmt::format("shared/parent/{}", i), "value", i);
+    engine::Workers::Drain();
+    for (uint8_t i = 0; i < 32; ++i) EXPECT_EQ(Files::GetByte(fmt::format("shared/parent/{}", i), "value", 99), i);
+}
+
+}  // namespace
+}  // namespace nebrix

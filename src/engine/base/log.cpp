@@ -53,6 +53,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (const auto hooks = state.hooks; const auto& [key, hook] : hooks) hook(level, message);
 }
 
+void Log::SetVerbose(bool verbose) {
+    const std::lock_guard lock(State().mutex);
+    State().logger.set_level(verbose ? spdlog::level::info : spdlog::level::warn);
+}
+
 void Log::OpenFile(const std::filesystem::path& file) {
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kFileBytes, kOlderFiles);

@@ -30,6 +30,8 @@ public:
     }
     static void Write(LogLevel level, std::string_view message);
 
+    /// When off, informative lines are not written; hooks still hear them.
+    static void SetVerbose(bool verbose);
     static void OpenFile(const std::filesystem::path& file);
 
     /// The hook hears every message, on the thread that wrote it, one message at a time. What it logs itself

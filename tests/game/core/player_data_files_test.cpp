@@ -1,5 +1,7 @@
 #include "game/core/files/player_data_files.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/base/folders.h"

@@ -16,6 +16,10 @@ struct AudioSystemTest : testing::Test {
         engine::Audio::onStarted().Connect(&ear, [this](engine::AudioClip, bool audible) { heard += audible; });
     }
 
+    int Heard() {
+        harness::RunFrames();
+        return heard;
+    }
     static size_t SourceCount() { return engine::World::FindAll<engine::AudioSource>().size(); }
 
     engine::Object ear;
@@ -28,7 +32,7 @@ TEST_F(AudioSystemTest, ThePoolGrowsOnlyForABurstAndLimitsHoldInRealTime) {
     for (int round = 1; round <= 2; ++round) {
         for (int i = 0; i < 20; ++i) AudioSystem::TryPlayLimited(eat, 3);
         for (int i = 0; i < 3; ++i) AudioSystem::Play(eat);
-        EXPECT_EQ(heard, 6 * round);
+        EXPECT_EQ(Heard(), 6 * round);
         EXPECT_EQ(SourceCount(), 6u);
         harness::RunSeconds(eat.audioClip.length() + 0.1f);
     }
@@ -53,24 +57,26 @@ TEST_F(AudioSystemTest, TheEndOfAMatchSilencesOnlyTheMatch) {
     AudioSystemExtension::TurnOffActionVolume();
     AudioSystemExtension::TurnOffPauseActionVolume();
     AudioSystem::Play(AudioSystem::action().eat);
-    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Heard(), 0);
     for (const Sound& sound : {AudioSystem::action().win, AudioSystem::action().lose, AudioSystem::ui().mainClick}) {
         AudioSystem::Play(sound);
     }
-    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(Heard(), 3);
 
     platform::Prefs().SetInt("isSounds", 0);
     AudioSystemExtension::InitializeGameAudio();
     Extentions::PlayClickSound();
-    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(Heard(), 3);
 }
 
 TEST_F(AudioSystemTest, ACameraSoundRestartsItsSourceAndThenRemovesIt) {
     platform::Prefs().SetInt("isSounds", 1);
     engine::Node& camera = harness::Spawn("name: Camera");
     const engine::AudioClip clip = AudioSystem::ui().showListElement.audioClip;
-    for (int i = 0; i < 2; ++i) Extentions::PlaySound(&camera, clip, {.noRepeatCount = 1});
-    EXPECT_EQ(heard, 2);
+    for (int count = 1; count <= 2; ++count) {
+        Extentions::PlaySound(&camera, clip, {.noRepeatCount = 1});
+        EXPECT_EQ(Heard(), count);
+    }
     EXPECT_EQ(SourceCount(), 1u);
     harness::RunSeconds(clip.length() + 0.1f);
     EXPECT_EQ(SourceCount(), 0u);

@@ -12,6 +12,7 @@
 #include "game/core/state/application_controller.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/ui/settings/settings_prefs.h"
+#include "platform/desktop/simulation.h"
 #include "platform/preferences.h"
 #include "support/harness.h"
 
@@ -21,7 +22,7 @@ namespace {
 using App = ApplicationController;
 using Indices = std::vector<int>;
 
-/// A returning player in the start scene.
+/// A returning player in the start scene. The consent service never answers, which must not stop any load.
 struct Router : testing::Test {
     void SetUp() override {
         harness::UseFixture("router");
@@ -29,6 +30,7 @@ struct Router : testing::Test {
         SettingsPrefs::SaveIsOrientationDone(true);
         UserStatsPrefs::SaveIsFirstLoad();
         UserStatsPrefs::SetIsFirstGame(false);
+        platform::desktop::SetResponse(platform::desktop::Service::Consent, platform::desktop::Response::Silent);
         Launch();
         StartGame::onSceneLoaded().Connect(&ear, [this](int scene) { announced.push_back(scene); });
         ASSERT_EQ(Settle(), Indices{1});

@@ -11,6 +11,7 @@
 #include "game/core/prefs/extentions.h"
 #include "game/core/prefs/player_prefs_controller.h"
 #include "game/core/remote/rs_controller.h"
+#include "game/core/scenes/load_screen_link.h"
 #include "game/core/scenes/scene_transition.h"
 #include "game/core/scenes/start_game.h"
 #include "game/core/windows/pop_up_controller.h"
@@ -129,6 +130,8 @@ Routine MainSettings::SecondServicesInitialization() {
     // A quick player confirms the consent window before the first services are through.
     co_await _firstServices;
     _loadingIco->SetActive(true);
+    // Keeps the boot scene's loading screen from fading out just before the router needs it.
+    LoadScreenLink::ShowCommand(true);
     co_await EndOfFrame();
 
     boot::FullDataUpdate(_defaultSkin);

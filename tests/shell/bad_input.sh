@@ -26,9 +26,9 @@ refuses "540x960" "$build/nebrix-drive" --size big
 refuses "--profile" "$build/nebrix-drive" --profile rich
 
 mkdir -p "$scratch/data/scenes"
-printf 'name: Boot\nNoSuchThing: {}\n' >"$scratch/data/scenes/00_Boot.yaml"
+printf 'name: Boot\nNoSuchThing: {}\n' >"$scratch/data/scenes/00_Loading.yaml"
 drive_into_bad_data() { echo "wait 1" | "$build/nebrix-drive" --overlay "$scratch/data"; }
-refuses "scenes/00_Boot.yaml:2: unknown key or component 'NoSuchThing'" drive_into_bad_data
+refuses "scenes/00_Loading.yaml:2: unknown key or component 'NoSuchThing'" drive_into_bad_data
 
 "$build/nebrix" --version | grep -q '^Nebrix [0-9]' || failed=1
 "$build/nebrix" --help | grep -q -- --save-dir || failed=1

@@ -93,14 +93,16 @@ void Node::SetParent(Node& parent, Keep keep) {
     if (parent.IsWithin(*this)) throw std::logic_error(fmt::format("{} cannot be put inside itself", Path()));
     if (_parent == &parent) return SetAsLastSibling();
 
+    const Vec3 worldPosition = position();
     if (keep == Keep::WorldPose) {
-        _localPosition = parent.ToLocal(position());
         _localRotation = glm::inverse(parent.rotation()) * rotation();
         _localScale = DivideByScale(worldScale(), parent.worldScale());
     }
     Node& oldParent = *_parent;
     parent.Link(Detach());
     Lifecycle::NotifyParentChanged(*this);
+    // After the notification, at which a rectangle moves its node to its new anchors.
+    if (keep == Keep::WorldPose) SetPosition(worldPosition);
     Lifecycle::Refresh(*this, _parent->_inScene);
     Lifecycle::NotifyChildrenChanged(oldParent);
     Lifecycle::NotifyChildrenChanged(parent);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/batcher.h"
@@ -81,6 +82,8 @@ std::optional<Mat4> ToScreen(const ShownNode& shown) {
     const Vec3 half(Vec2(Screen::size()) / 2.f, 1);
     return glm::scale(glm::translate(Mat4(1), half), half) * camera->view().matrix() * shown.node->worldMatrix();
 }
+
+const Connection kOverlay = Renderer::onOverlay().ConnectForever([](Size) { Interface::Draw(); });
 
 }  // namespace
 

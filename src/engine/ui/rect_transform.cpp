@@ -61,10 +61,7 @@ void RectTransform::OnCreate() {
 }
 
 void RectTransform::OnParentChanged() {
-    // A node that kept its place in the world now has another local position, from which the anchored one follows.
-    if (Vec2(node().localPosition()) != _nodePosition) {
-        pose().anchoredPosition = Vec2(node().localPosition()) - AnchorPoint();
-    }
+    TakeNodePosition();
     Refresh();
 }
 

@@ -99,7 +99,9 @@ TEST(Markup, TagsNest) {
 
 TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aß€🧲")), "aß€🧲");
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF" "a\xE2\x82"), U"\uFFFDa\uFFFD\uFFFD");
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"
+                         "a\xE2\x82"),
+              U"\uFFFDa\uFFFD\uFFFD");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-#include "engine/base/time.h"
 #include "engine/host/input.h"
+
+#include "engine/base/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -61,7 +62,8 @@ TEST_F(InterfaceInput, ATapReachesTheFrontmostThingThatTakesIt) {
         {a + "{CanvasGroup: {interactable: false}, children: [{name: B, Button: {}}]}", ""},
         {a + "{CanvasGroup: {blocks: false}, children: [{name: B, Button: {}}]}", "down up A"},
         {a + "{Canvas: {enabled: false}, children: [{name: B, Button: {}}]}", "down up A"},
-        {a + "{rect: {anchor: top, size: 10}, Clip: {}, children: [{name: B, rect: {size: 9000}, Button: {}}]}", "down up A"},
+        {a + "{rect: {anchor: top, size: 10}, Clip: {}, children: [{name: B, rect: {size: 9000}, Button: {}}]}",
+         "down up A"},
         {"{name: B, Canvas: {order: 1}, Button: {}}, " + a, "down up B"},
     };
     for (const auto& [children, expected] : cases) {
@@ -115,7 +117,9 @@ TEST_F(InterfaceInput, ADragFromAButtonScrollsAndGlidesToTheEnd) {
 TEST_F(InterfaceInput, ADragGoesToTheScrollViewOfItsAxis) {
     Node& canvas = Spawn(R"({name: Outer, use: widgets/scroll, children: [
         {name: Inner, use: widgets/scroll_row, rect: {height: 4000}, children: [{rect: {width: 4000}}]}]})");
-    const auto position = [&](const char* name) { return canvas.Find(name)->Require<ScrollView>().normalizedPosition(); };
+    const auto position = [&](const char* name) {
+        return canvas.Find(name)->Require<ScrollView>().normalizedPosition();
+    };
     Stroke({-20, 2});
     EXPECT_GT(position("Inner").x, 0);
     EXPECT_EQ(position("Outer").y, 1);

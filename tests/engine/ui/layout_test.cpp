@@ -17,7 +17,8 @@ std::vector<int> EdgesOf(Node& canvas, std::string_view name) {
     Interface::UpdateLayout();
     const Rect box = RectTransform::Of(*canvas.Find(name)).worldRect();
     std::vector<int> edges;
-    for (float pixels : {box.min.x, box.min.y, box.max.x, box.max.y}) edges.push_back(RoundToInt(pixels / Canvas::scaleFactor()));
+    for (float pixels : {box.min.x, box.min.y, box.max.x, box.max.y})
+        edges.push_back(RoundToInt(pixels / Canvas::scaleFactor()));
     return edges;
 }
 
@@ -32,7 +33,8 @@ TEST(Rectangles, LieWhereTheirDataSays) {
         {"{anchor: fill-bottom, height: 80, margin: [40, 0]}", {40, 0, 1040, 80}},
         {"{size: [200, 100], angle: 90}", {490, 860, 590, 1060}},
     };
-    for (const auto& [rect, edges] : cases) EXPECT_EQ(EdgesOf(SpawnCanvas("{name: A, rect: " + rect + "}"), "A"), edges) << rect;
+    for (const auto& [rect, edges] : cases)
+        EXPECT_EQ(EdgesOf(SpawnCanvas("{name: A, rect: " + rect + "}"), "A"), edges) << rect;
 }
 
 TEST(Rectangles, FollowTheScreensShape) {
@@ -79,8 +81,9 @@ TEST(Layouts, AGridStartsInItsCorner) {
         {"columns: 3", {220, 300, 320, 400}},
     };
     for (const auto& [settings, edges] : thirdCell) {
-        Node& canvas = SpawnCanvas("{rect: {anchor: bottom-left, size: [300, 400]}, Grid: {spacing: 10, align: top-left, " +
-                                   settings + "}, children: [{name: 'C${number}', repeat: 4}]}");
+        Node& canvas =
+            SpawnCanvas("{rect: {anchor: bottom-left, size: [300, 400]}, Grid: {spacing: 10, align: top-left, " +
+                        settings + "}, children: [{name: 'C${number}', repeat: 4}]}");
         EXPECT_EQ(EdgesOf(canvas, "C3"), edges) << settings;
     }
 }

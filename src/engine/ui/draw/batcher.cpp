@@ -37,6 +37,7 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D uTexture;
 uniform vec4 uGreyed;
+uniform vec3 uGreyWeights;
 in vec2 vLocal, vUv;
 in vec4 vColor;
 flat in vec4 vBox, vLook, vLipColor, vOutlineColor;
@@ -63,7 +64,7 @@ void main() {
     fragment = vColor * cover((textureLod(uTexture, vUv, 0.0).r - vLook.x) * vLook.y);
 #elif defined(PICTURE)  // look: greyed
     vec4 color = texture(uTexture, vUv, -0.5) * vColor;
-    float light = dot(color.rgb, vec3(0.3, 0.59, 0.11));
+    float light = min(dot(color.rgb, uGreyWeights), color.a);
     fragment = vec4(mix(color.rgb, light * uGreyed.rgb, vLook.x), color.a) * cover(depth(vLocal));
 #else
     fragment = vColor;
@@ -159,6 +160,7 @@ int Batcher::Flush(Size screen) {
         program.Use();
         program.Set("uScreen", Vec2(screen));
         program.Set("uGreyed", Theme::Get().greyed());
+        program.Set("uGreyWeights", kGreyWeights);
     }
 
     glEnable(GL_BLEND);

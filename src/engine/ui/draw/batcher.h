@@ -14,6 +14,9 @@ namespace gl {
 class Texture;
 }
 
+/// How light each channel makes the greyed look, which is a little paler than the colour.
+inline constexpr Vec3 kGreyWeights(0.38f, 0.68f, 0.14f);
+
 enum class Shading { Flat, Shape, Glyph, Picture };
 
 /// What must be equal for two polygons to be drawn in one call.

@@ -99,7 +99,8 @@ Vec2 Painter::ToScreen(Vec2 point) const {
 Color Painter::Shade(Color color) const {
     color.a *= _inherited.alpha;
     if (!_inherited.greyed) return color;
-    return (Theme::Get().greyed() * (0.3f * color.r + 0.59f * color.g + 0.11f * color.b)).WithAlpha(color.a);
+    const float light = glm::dot(Vec3(color.r, color.g, color.b), kGreyWeights);
+    return (Theme::Get().greyed() * light).WithAlpha(color.a);
 }
 
 void Painter::Fan(const BatchKey& key, std::span<const Vec2> points, const std::function<BatchVertex(Vec2)>& vertexAt) {

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/model_renderer.h"
 #include "support/harness.h"
 
 namespace engine {
@@ -83,6 +84,19 @@ TEST(Physics, CodeMayMoveADynamicBodyWithoutSlowingItsFall) {
     EXPECT_NEAR(driven.position().x, 11, 1e-3);
     EXPECT_NEAR(driven.position().y, left.position().y, 1e-3);
     EXPECT_NEAR(left.position().y, 50 - Physics::kGravity / 2, 0.3);
+}
+
+TEST(Physics, ABoxWithoutASizeWrapsTheModel) {
+    Node& car = harness::Spawn(R"(
+name: Car
+scale: 2
+BoxCollider: {}
+children: [{name: Look, position: [1, 0, 0], rotation: 90, ModelRenderer: car}]
+)");
+    const Bounds drawn = car.GetInChildren<ModelRenderer>()->worldBounds();
+    const Volume volume = car.Require<Collider>().WorldVolume();
+    EXPECT_LT(glm::distance(volume.center, drawn.center()), 1e-4);
+    EXPECT_LT(glm::distance(volume.halfSize * 2.f, drawn.size()), 1e-4);
 }
 
 TEST(Physics, ARayFindsEverythingOnItsLayersNearestFirst) {

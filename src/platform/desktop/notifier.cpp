@@ -20,9 +20,9 @@ void Watch(const std::stop_token& stop, std::vector<Notification> waiting, const
     while (!waiting.empty() && !stop.stop_requested()) {
         const engine::DateTime now = engine::Clock::Now();
         const auto isDue = [now](const Notification& notification) { return notification.fireTime <= now; };
-        std::ranges::for_each(waiting, [&](const Notification& it) {
-            if (isDue(it)) show(it);
-        });
+        for (const Notification& notification : waiting) {
+            if (isDue(notification)) show(notification);
+        }
         std::erase_if(waiting, isDue);
         wake.wait_for(lock, stop, kPollInterval, [] { return false; });
     }
@@ -42,14 +42,17 @@ Notifier::Notifier(std::vector<Notification> notifications, Show show) {
 void ShowNotificationsWhileMinimised() {
     static std::optional<Notifier> notifier;
     // The game schedules as it is paused, so the list is complete only once that has settled.
-    engine::Application::onSettled().ConnectForever([] {
+    engine::Connection watching = engine::Application::onSettled().ConnectForever([] {
         if (!engine::Application::IsPaused()) {
             notifier.reset();
         } else if (!notifier && engine::GraphicsContext::HasWindow()) {
             notifier.emplace(Notifications::Scheduled(), SendToDesktop);
         }
     });
-    engine::Application::onQuit().ConnectForever([] { notifier.reset(); });
+    engine::Application::onQuit().ConnectForever([watching]() mutable {
+        watching.Disconnect();
+        notifier.reset();
+    });
 }
 
 }  // namespace platform::desktop

@@ -10,6 +10,7 @@
 #include "game/core/scenes/load_screen_link.h"
 #include "game/core/scenes/start_game.h"
 #include "game/core/state/application_controller.h"
+#include "game/economy/energy/game_energy.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/ui/settings/settings_prefs.h"
 #include "platform/desktop/simulation.h"
@@ -99,6 +100,14 @@ TEST_F(Router, PlaysTheChosenLevelAndThenTheNextInPlace) {
     Settle();
     EXPECT_EQ(MapsDataBase::currentLevel, 3);
     EXPECT_THROW(App::gameController->ApplyStoryMode(GameModeTypes::MultiplayerPvp), std::invalid_argument);
+}
+
+TEST_F(Router, WithoutEnergyNothingStarts) {
+    GameEnergy::SetEnergy(0);
+    StartGame::PlayMatch();
+    StartGame::NextMatch();
+    EXPECT_FALSE(StartGame::IsLoading());
+    EXPECT_FALSE(LoadScreenLink::IsVisible());
 }
 
 TEST_F(Router, ChangingTheMapStoresItWithinBounds) {

@@ -6,6 +6,7 @@
 #include "game/core/events/messenger.h"
 #include "game/core/files/player_data_files.h"
 #include "game/core/prefs/extentions.h"
+#include "game/core/remote/rs_controller.h"
 #include "game/economy/rewards/opened_content_stack.h"
 #include "game/progression/design/maps_rewards_base.h"
 #include "game/progression/store/maps_data_loader.h"
@@ -247,6 +248,18 @@ TEST_F(ShortStory, StoredRemotePricesOverrideTheDesignsWhileOffline) {
     EXPECT_EQ(Maps::GetMapUnlockHardCost(3), 7);
     EXPECT_EQ(Maps::GetMapUnlockHardCost(1), town);
     EXPECT_EQ(Maps::GetMapUnlockHardCost(2), 9999);
+}
+
+TEST_F(ShortStory, FetchedPricesApplyAndAreStored) {
+    const std::string prices = "<Prices><Park price='7' /></Prices>";
+    harness::WriteFile(engine::Folders::settings() / "remote-config.yaml", "unlockLocationPrice: " + prices);
+    RSController::RSRemoteDoInit();
+    harness::RunSeconds(1);
+    RSController::RemoteFetchDataProcess();
+    harness::RunSeconds(1);
+
+    EXPECT_EQ(Maps::GetMapUnlockHardCost(3), 7);
+    EXPECT_EQ(Files::GetString("Data", "29"), prices);
 }
 
 TEST_F(ShortStory, OneBadRemotePriceRejectsThemAll) {

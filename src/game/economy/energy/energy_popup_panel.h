@@ -1,14 +1,34 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace nebrix {
 
-/// Offers the ways to refill energy.
+enum class TopBarState : uint8_t;
+
+/// Offers the ways to refill energy. It registers itself with GameEnergy, which opens it.
 class EnergyPopupPanel final : public engine::Component {
 public:
-    void Open() { node().SetActive(true); }
-    void Close() { node().SetActive(false); }
+    void Describe(engine::Fields& fields) override;
+
+    void Open();
+    void Close();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void Redraw();
+    void CloseWhenFull();
+    void PlayZen();
+
+    engine::Ref<engine::Node> _hardMoneyButton;
+    engine::Ref<engine::Node> _coinsButton;
+    engine::Ref<engine::Node> _zenStartButton;
+    /// What the top bar showed before.
+    TopBarState _previousState{};
 };
 
 }  // namespace nebrix

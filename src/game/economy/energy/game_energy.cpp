@@ -33,10 +33,12 @@ bool GameEnergy::IsEnable() {
 
 void GameEnergy::BuyUnlimited() {
     EnergyPrefs::SaveUnlimitedEnergy(true);
+    UpdateViews();
 }
 
 void GameEnergy::ConfiscateUnlimited() {
     EnergyPrefs::SaveUnlimitedEnergy(false);
+    UpdateViews();
 }
 
 bool GameEnergy::HaveToLoseEnergyOnThisLevel() {

@@ -87,9 +87,13 @@ void TutorialController::SetPopUpsEnabled(bool enabled) {
     TutorialPrefs::SaveIsPopUpsEnabled(enabled);
 }
 
-void TutorialController::EnableTopBarButtons() {}
+void TutorialController::EnableTopBarButtons() {
+    // TODO: top bar
+}
 
-void TutorialController::DisableTopBarButtons() {}
+void TutorialController::DisableTopBarButtons() {
+    // TODO: top bar
+}
 
 void TutorialController::OnMainObjectsInitialized() {
     // TODO: tutorial flow, for a stage that waits for this

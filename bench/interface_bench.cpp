@@ -16,7 +16,7 @@ constexpr std::string_view kScreen = R"(
 Canvas: {}
 children:
   - use: widgets/backdrop
-  - Grid: {cell: [160, 170], spacing: 16, align: center}
+  - Grid: {cell: [136, 146], spacing: 40, align: center}
     children:
       - {repeat: 60, use: widgets/icon_button, with: {icon: gift, count: "x${number}"}, children: [{use: widgets/badge}]}
 )";

@@ -73,7 +73,9 @@ void PointerRouter::Press(Touch& touch) {
     TextField* field = TextField::focused();
     if (field && &field->node() != touch.pressed.get()) field->Unfocus();
 
-    if (touch.pressed) touch.pressHandlers = HandlersOf<IPointerHandler>(*touch.pressed);
+    if (!touch.pressed) return;
+    if (const auto* rect = touch.pressed->Get<RectTransform>()) touch.pressedArea = rect->worldRect();
+    touch.pressHandlers = HandlersOf<IPointerHandler>(*touch.pressed);
     Tell(touch.pressHandlers, &IPointerHandler::OnPointerDown, touch.pointer);
 }
 
@@ -99,9 +101,16 @@ void PointerRouter::BeginDrag(Touch& touch) {
     Tell(touch.dragHandlers, &IDragHandler::OnBeginDrag, touch.pointer);
 }
 
+bool PointerRouter::IsClick(const Touch& touch) {
+    if (!touch.dragHandlers.empty() || !touch.pressed) return false;
+    const auto reaches = [&](Vec2 point) { return PressTarget(Interface::HitTest(point)) == touch.pressed.get(); };
+    // A button that shrinks while it is held may have slipped from under a finger at its edge.
+    return reaches(touch.pointer.position) ||
+           (touch.pressedArea.Contains(touch.pointer.position) && reaches(touch.pressedArea.center()));
+}
+
 void PointerRouter::Release(Touch& touch) {
-    const bool clicks = touch.dragHandlers.empty() && touch.pressed &&
-                        PressTarget(Interface::HitTest(touch.pointer.position)) == touch.pressed.get();
+    const bool clicks = IsClick(touch);
     Tell(touch.pressHandlers, &IPointerHandler::OnPointerUp, touch.pointer);
     if (clicks) Tell(touch.pressHandlers, &IPointerHandler::OnPointerClick, touch.pointer);
     Tell(touch.dragHandlers, &IDragHandler::OnEndDrag, touch.pointer);

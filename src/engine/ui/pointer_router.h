@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ private:
         Pointer pointer;
         Ref<Node> hit;
         Ref<Node> pressed;
+        Rect pressedArea;
         std::vector<Ref<IPointerHandler>> pressHandlers;
         std::vector<Ref<IDragHandler>> dragHandlers;
     };
@@ -28,6 +30,7 @@ private:
     static void Press(Touch& touch);
     static void Move(Touch& touch);
     static void BeginDrag(Touch& touch);
+    static bool IsClick(const Touch& touch);
     static void Release(Touch& touch);
     static void Wheel(Vec2 notches);
 

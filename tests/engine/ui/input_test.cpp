@@ -85,6 +85,15 @@ TEST_F(InterfaceInput, ReleasingElsewhereOrLosingTheButtonIsNoClick) {
     EXPECT_EQ(heard, "down ");
 }
 
+TEST_F(InterfaceInput, AButtonThatShrinksFromUnderTheFingerStillClicks) {
+    Node& canvas = Spawn("{name: A, rect: {size: 100}, Button: {}}");
+    const Vec2 edge = kMiddle + Vec2(24, 0);
+    Send(Phase::Down, edge);
+    canvas.Find("A")->SetLocalScale(Vec3(0.8f));
+    Send(Phase::Up, edge);
+    EXPECT_EQ(heard, "down up A");
+}
+
 TEST_F(InterfaceInput, OnlyTheSheetThatHoldsTheWorldIsHit) {
     Node& canvas = Spawn("{name: Sheet, Button: {}}, {name: Game, Button: {}}");
     World::HoldFor(*canvas.Find("Sheet"));

@@ -1,11 +1,12 @@
 #include "engine/text/localization.h"
 
-#include <SDL_locale.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
+#include "engine/base/text_format.h"
 #include "engine/data/data_files.h"
 
 namespace engine {
@@ -62,9 +63,14 @@ std::string FillIn(std::string_view text, const TermParameters& parameters) {
 }
 
 std::string SystemLanguage() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
-    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        if (IndexOf(locale->language)) return locale->language;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locales = std::getenv(variable);
+        if (!locales || !*locales) continue;
+        for (const std::string& locale : Split(locales, ':')) {
+            std::string code = locale.substr(0, locale.find_first_of("_.@"));
+            if (IndexOf(code)) return code;
+        }
+        break;
     }
     return std::string(Localization::kEnglish);
 }

@@ -27,7 +27,7 @@ TEST_F(Text, ParametersAreFilledInOnce) {
 }
 
 TEST_F(Text, TheLanguageStartsAsTheSystemsAndOnlyChoicesAreStored) {
-    setenv("LANG", "de_DE.UTF-8", 1);
+    setenv("LANGUAGE", "fr_FR:de_DE.UTF-8", 1);
     std::vector<std::string> stored;
     Localization::Remember("", [&](const std::string& code) { stored.push_back(code); });
     EXPECT_EQ(Localization::Translate("Test/Hole"), "Loch");

@@ -196,4 +196,11 @@ void Framebuffer::CopyTo(GLuint framebuffer) const {
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+Bitmap Framebuffer::Read() const {
+    Bind();
+    Bitmap bitmap(_size);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
 }  // namespace engine::gl

@@ -13,6 +13,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 namespace engine::gl {
 
@@ -120,6 +121,8 @@ public:
     void Bind() const;
     /// Copies the colour, resolving samples, to a framebuffer of the same size; 0 is the window's.
     void CopyTo(GLuint framebuffer) const;
+    /// Not of a multisampled one.
+    Bitmap Read() const;
 
     GLuint id() const { return _name.id(); }
     Size size() const { return _size; }

@@ -105,11 +105,8 @@ TexturePtr Picture::ToTexture() const {
 Bitmap Picture::ToBitmap() const {
     const gl::Framebuffer framebuffer{Size(size)};
     PaintOn(*this, framebuffer);
-    framebuffer.Bind();
-    Bitmap bitmap(framebuffer.size());
-    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     gl::CollectGarbage();
-    return bitmap;
+    return framebuffer.Read();
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr Color kNothing{0, 0, 0, 0};
+constexpr Color kBlack{0, 0, 0, 1};
 
 DrawStats& frameStats() {
     static DrawStats stats;
@@ -27,7 +28,8 @@ void PrepareContext() {
     gl::CollectGarbage();
 }
 
-const gl::Framebuffer& OffscreenTarget() {
+/// The frame is put together here even when there is a window, whose own format may not take resolved samples.
+const gl::Framebuffer& FrameTarget() {
     static std::optional<gl::Framebuffer> target;
     if (!target || target->size() != Screen::size()) target.emplace(Screen::size());
     return *target;
@@ -42,57 +44,50 @@ DrawList Collect(const Camera& camera) {
     return list;
 }
 
-/// The cameras draw one over another, with antialiasing, on a framebuffer of that size.
-void DrawCameras(std::span<const Camera* const> cameras, Size size, GLuint framebuffer) {
+/// The cameras draw one over another, with antialiasing.
+void DrawCameras(std::span<const Camera* const> cameras, const gl::Framebuffer& destination, Color blank) {
     std::list<DrawList> lists;
     std::list<ScenePainter> painters;
     for (const Camera* camera : cameras) painters.emplace_back(lists.emplace_back(Collect(*camera)), frameStats());
-    const gl::Framebuffer& target = ScenePainter::BeginTarget(size, cameras.front()->background().value_or(kNothing));
+    const gl::Framebuffer& target =
+        ScenePainter::BeginTarget(destination.size(), cameras.front()->background().value_or(blank));
     for (ScenePainter& painter : painters) {
         if (&painter != &painters.front()) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         painter.Paint();
     }
-    target.CopyTo(framebuffer);
+    target.CopyTo(destination.id());
 }
 
-void DrawOn(GLuint framebuffer) {
+const gl::Framebuffer& Compose() {
+    PrepareContext();
     frameStats() = {};
     std::vector<const Camera*> screenCameras;
     for (const Camera* camera : Camera::TakeDue()) {
         if (const TexturePtr& texture = camera->texture()) {
-            DrawCameras({&camera, 1}, texture->size(), gl::Framebuffer(texture->Resolve()).id());
+            DrawCameras({&camera, 1}, gl::Framebuffer(texture->Resolve()), kNothing);
         } else {
             if (camera->background()) screenCameras.clear();
             screenCameras.push_back(camera);
         }
     }
-    if (!screenCameras.empty()) DrawCameras(screenCameras, Screen::size(), framebuffer);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, Screen::size().x, Screen::size().y);
-    if (screenCameras.empty()) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    Renderer::onOverlay().Emit(Screen::size());
+    const gl::Framebuffer& frame = FrameTarget();
+    if (!screenCameras.empty()) DrawCameras(screenCameras, frame, kBlack);
+    frame.Bind();
+    if (screenCameras.empty()) glClearBufferfv(GL_COLOR, 0, &kBlack.r);
+    Renderer::onOverlay().Emit(frame.size());
     gl::ResetState();
+    return frame;
 }
 
 }  // namespace
 
 void Renderer::DrawFrame() {
-    PrepareContext();
-    DrawOn(GraphicsContext::HasWindow() ? 0 : OffscreenTarget().id());
-    if (!GraphicsContext::HasWindow()) glFinish();
+    const gl::Framebuffer& frame = Compose();
+    GraphicsContext::HasWindow() ? frame.CopyTo(0) : glFinish();
 }
 
 Bitmap Renderer::Capture() {
-    PrepareContext();
-    DrawOn(OffscreenTarget().id());
-    OffscreenTarget().Bind();
-    Bitmap bitmap(Screen::size());
-    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    return bitmap;
+    return Compose().Read();
 }
 
 Signal<Size>& Renderer::onOverlay() {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/stable_sort.h"
+#include "engine/render/models/shadow_cover.h"
 #include "engine/render/models/shapes.h"
 #include "engine/render/script/copies.h"
 
@@ -15,12 +17,11 @@ const Keywords kKeywords{"at",    "x",     "y",     "z",     "on",    "row",    
                          "rx",    "rz",    "scale", "front", "back",  "flanks",  "walls", "bevel", "round", "taper",
                          "shift", "sides", "top",   "bands", "panes", "stripes", "open",  "glow",  "tint"};
 
-/// A part is left out of the simple mesh, or of the shadow, when its broadest side is smaller than a square of
-/// this share of the model's diagonal.
-constexpr float kSimpleShare = 0.055f;
-constexpr float kShadowShare = 0.1f;
-/// A part that sticks out of a box by no more than this share of the diagonal adds nothing to the box's shadow.
-constexpr float kSwallowedShare = 0.035f;
+/// A part is left out of the simple mesh when its broadest side is smaller than a square of this share of the
+/// model's diagonal.
+constexpr float kSimpleShare = 0.075f;
+/// A line's parts are left out of the shadow when they add less than this share to it.
+constexpr float kShadowShare = 0.04f;
 constexpr int kDeepestNesting = 12;
 
 /// Leaves the faces that follow the instance's tints as they are.
@@ -32,18 +33,13 @@ struct Part {
     Mat4 matrix;
     std::array<Paint, 2> tints;
     Bounds bounds;
-    /// It fills its bounds.
-    bool isBlock;
+    /// Counts the lines that made parts.
+    size_t line;
 };
 
 float BroadestSide(const Bounds& bounds) {
     const Vec3 size = bounds.size();
     return std::sqrt(std::max({size.x * size.y, size.y * size.z, size.z * size.x}));
-}
-
-bool IsWithin(const Bounds& inner, const Bounds& outer, float slack) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min - slack)) &&
-           glm::all(glm::lessThanEqual(inner.max, outer.max + slack));
 }
 
 Bounds ExactBounds(const Mesh& mesh, const Mat4& matrix) {
@@ -73,8 +69,6 @@ private:
     void AddParts(ScriptLine& line) {
         const Copies copies = ReadCopies(line);
         const bool isUpright = !line.Option("rx", 1) && !line.Option("rz", 1) && !line.Option("turn", 1);
-        const bool isBox = line.command() == "box" && isUpright;
-        const bool isBlock = isBox && !line.Option("taper", {1, 2}) && !line.Option("ring", {1, 2});
         // The first copy is made even when there are none, so that the line is always checked.
         Part part = MakePart(line, 0);
         const Mat4 pose = ReadPose(line, part.source->mesh);
@@ -83,13 +77,14 @@ private:
             if (i > 0) part = MakePart(line, i);
             part.matrix = copies.matrices()[i] * pose;
             part.bounds = ExactBounds(part.source->mesh, part.matrix);
-            part.isBlock = isBlock;
+            part.line = _lineCount;
             all.Include(part.bounds);
             _parts.push_back(part);
         }
+        ++_lineCount;
         if (all.empty() || IsOnWalls(line)) return;
         _top = all.max.y;
-        if (isBox) _body = _parts.back().bounds;
+        if (line.command() == "box" && isUpright) _body = _parts.back().bounds;
     }
 
     Part MakePart(ScriptLine& line, size_t copy) {
@@ -97,8 +92,7 @@ private:
         auto shape = std::make_shared<Model>();
         shape->mesh = BuildShape(line, _scope, Detail::Full, copy);
         shape->simpleMesh = BuildShape(line, _scope, Detail::Simple, copy);
-        const Vec3 size = shape->bounds().size();
-        if (size.x * size.y * size.z > 0) shape->shadowMesh = shape->simpleMesh;
+        shape->shadowMesh = BuildShape(line, _scope, Detail::Outline, copy);
         return {.source = std::move(shape), .tints = kSameTints};
     }
 
@@ -181,30 +175,44 @@ private:
         for (const Part& part : _parts) model->mesh.Append(part.source->mesh, part.matrix, part.tints);
 
         const float diagonal = glm::length(model->bounds().size());
-        Mesh shadow;
+        Mesh simple;
         for (const Part& part : _parts) {
-            const float side = BroadestSide(part.bounds);
-            if (side >= kSimpleShare * diagonal)
-                model->simpleMesh.Append(part.source->simpleMesh, part.matrix, part.tints);
-            if (side >= kShadowShare * diagonal && !IsSwallowed(part, kSwallowedShare * diagonal)) {
-                shadow.Append(part.source->shadowMesh, part.matrix, part.tints);
-            }
+            if (BroadestSide(part.bounds) < kSimpleShare * diagonal) continue;
+            simple.Append(part.source->simpleMesh, part.matrix, part.tints);
         }
-        if (model->simpleMesh.triangleCount() == 0) model->simpleMesh = model->mesh;
-        model->shadowMesh = shadow.Welded();
+        model->simpleMesh = simple.triangleCount() > 0 ? std::move(simple) : model->mesh;
+        model->shadowMesh = AssembleShadow(model->bounds());
         return model;
     }
 
-    bool IsSwallowed(const Part& part, float slack) const {
-        return std::ranges::any_of(_parts, [&](const Part& block) {
-            return block.isBlock && BroadestSide(block.bounds) > BroadestSide(part.bounds) + 1e-3f &&
-                   IsWithin(part.bounds, block.bounds, slack);
-        });
+    /// Takes the lines' parts by falling size of their shadows, while they still add to the whole.
+    Mesh AssembleShadow(const Bounds& bounds) const {
+        struct Caster {
+            Mesh mesh;
+            ShadowCover::Dots dots;
+        };
+        std::vector<Caster> casters(_lineCount);
+        for (const Part& part : _parts)
+            casters[part.line].mesh.Append(part.source->shadowMesh, part.matrix, part.tints);
+        ShadowCover::Dots whole;
+        for (Caster& caster : casters) whole |= caster.dots = ShadowCover(bounds).Of(caster.mesh);
+        StableSortBy(casters, [](const Caster& caster) { return -static_cast<int>(caster.dots.count()); });
+
+        Mesh shadow;
+        ShadowCover::Dots covered;
+        for (const Caster& caster : casters) {
+            const auto added = static_cast<float>((caster.dots & ~covered).count());
+            if (added < kShadowShare * static_cast<float>(whole.count())) continue;
+            covered |= caster.dots;
+            shadow.Append(caster.mesh, Mat4(1), kSameTints);
+        }
+        return shadow.Welded();
     }
 
     const ModelScope::Source& _source;
     ModelScope _scope;
     std::vector<Part> _parts;
+    size_t _lineCount = 0;
     std::array<std::vector<Swatch>, 2> _tintChoices{std::vector<Swatch>(1), std::vector<Swatch>(1)};
     bool _hasOwnTints = false;
     /// Of the latest part, and the latest upright box, that were not put on walls.

@@ -76,8 +76,9 @@ private:
 
     int Sides(int usual = kDefaultSides) {
         const int sides = _line.Count(_line.NumberOr("sides", static_cast<float>(usual)), 3);
-        if (_detail == Detail::Full || _line.Option("stripes", 0, 1)) return sides;
-        return std::min(sides, std::max(kFewestSimpleSides, sides * 2 / 3));
+        if (_detail == Detail::Full || (_detail == Detail::Simple && _line.Option("stripes", 0, 1))) return sides;
+        return std::min(sides,
+                        std::max(kFewestSimpleSides, _detail == Detail::Simple ? sides * 2 / 3 : sides - sides / 6));
     }
 
     /// An option that only the full mesh has.
@@ -118,7 +119,7 @@ private:
         }
         Skin(loops);
         Cap(loops);
-        if (const Clause* panes = _line.Option("panes", {0, 2}, 1)) {
+        if (const Clause* panes = _line.Option("panes", {0, 2}, 1); panes && _detail != Detail::Outline) {
             for (size_t i = 0; i < outline.size(); ++i) Glaze(Wall(loops[0], loops[1], i), *panes);
         }
     }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-enum class Detail { Full, Simple };
+/// Simple is for what is tiny on screen, and Outline for shadows.
+enum class Detail { Full, Simple, Outline };
 
 bool IsShape(std::string_view command);
 /// The primitive that the line describes, before it is placed, for the line's copy number `copy`.

@@ -188,10 +188,11 @@ float ScenePainter::DarkDepthAt(Vec3 point) const {
 }
 
 void ScenePainter::Paint() {
+    // Effects go before see-through models, whose depth would otherwise hide them.
     using Pass = void (ScenePainter::*)();
     for (Pass pass : {&ScenePainter::PaintGround, &ScenePainter::PaintShadows, &ScenePainter::PaintLampPools,
-                      &ScenePainter::PaintHoles, &ScenePainter::PaintSolids, &ScenePainter::PaintSeeThrough,
-                      &ScenePainter::PaintEffects}) {
+                      &ScenePainter::PaintHoles, &ScenePainter::PaintSolids, &ScenePainter::PaintEffects,
+                      &ScenePainter::PaintSeeThrough}) {
         (this->*pass)();
         gl::ResetState();
     }

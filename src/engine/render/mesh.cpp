@@ -56,6 +56,22 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, const std::array<Paint,
     }
 }
 
+Mesh Mesh::WithoutUndersides() const {
+    constexpr float kSteepestSeen = -0.8f;
+    Mesh kept;
+    kept._bounds = _bounds;
+    std::vector<uint32_t> newIndex;
+    for (const Vertex& vertex : _vertices) {
+        newIndex.push_back(static_cast<uint32_t>(kept._vertices.size()));
+        if (vertex.normal.y >= kSteepestSeen) kept._vertices.push_back(vertex);
+    }
+    // The corners of a face share its normal, so triangles go or stay whole.
+    for (uint32_t index : _indices) {
+        if (_vertices[index].normal.y >= kSteepestSeen) kept._indices.push_back(newIndex[index]);
+    }
+    return kept;
+}
+
 Mesh Mesh::Welded() const {
     Mesh welded;
     welded._bounds = _bounds;

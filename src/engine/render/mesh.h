@@ -39,6 +39,8 @@ public:
     void AddFace(std::span<const Vec3> corners, const Paint& paint);
     /// Adds a moved copy of `other`, whose tinted faces take these paints.
     void Append(const Mesh& other, const Mat4& matrix, const std::array<Paint, 2>& tints);
+    /// Without the faces that look straight down, which neither a high camera nor the sun sees.
+    Mesh WithoutUndersides() const;
     /// The same triangles on shared corners, good only for an outline.
     Mesh Welded() const;
 

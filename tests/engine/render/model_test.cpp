@@ -77,8 +77,8 @@ TEST(Model, ColoursReachSubModelsAndMergedCopies) {
 
 TEST(Model, StandInsLeaveOutWhatDoesNotShow) {
     const ModelPtr model = Build("box 8 8 8 red bevel .2;box .2 .2 .2 red on row 5 1;box 7 1 7 red y 3");
-    EXPECT_EQ(model->simpleMesh.triangleCount(), 24);
-    EXPECT_EQ(model->shadowMesh.triangleCount(), 12);
+    EXPECT_EQ(model->simpleMesh.triangleCount(), 20);
+    EXPECT_EQ(model->shadowMesh.triangleCount(), 10);
 }
 
 TEST(Model, FaultsNameTheirLine) {

@@ -23,8 +23,8 @@ const Keywords kKeywords{"at",    "x",      "y",    "z",     "row",   "ring",   
 
 constexpr int kScatterTries = 60;
 constexpr float kScatterGap = 0.3f;
-/// Boxes that only touch do not overlap.
-constexpr float kTouching = -0.03f;
+/// Boxes that only touch, decals included, do not overlap.
+constexpr float kTouching = -0.05f;
 constexpr int kDeepestNesting = 12;
 
 /// Rows from the far side to the near one, as a map is read.

@@ -56,7 +56,11 @@ public:
         RunScript(_source.script, arguments, kKeywords,
                   [this](ScriptLine& line) { line.command() == "tint" ? ReadTints(line) : AddParts(line); });
         if (_parts.empty()) _source.script.Fail("the model has no parts");
-        return {Assemble(), _tintChoices};
+        const ModelPtr part = Assemble();
+        auto whole = std::make_shared<Model>(*part);
+        whole->simpleMesh = part->simpleMesh.WithoutUndersides();
+        whole->shadowMesh = part->shadowMesh.WithoutUndersides().Welded();
+        return {whole, part, _tintChoices};
     }
 
 private:
@@ -101,7 +105,7 @@ private:
         if (!source) line.Fail(fmt::format("'{}' is neither a shape nor a model", line.command()));
         line.Head(0);
         const BuiltModel& built = BuildModel(*source, _scope.Portable(line.TakeArguments()));
-        Part part{.source = built.model, .tints = kSameTints};
+        Part part{.source = built.asPart, .tints = kSameTints};
         if (const Clause* tint = line.Option("tint", 0, {1, 2})) {
             for (size_t i = 0; i < part.tints.size(); ++i) {
                 const auto choices = i < tint->names.size() ? _scope.Colors(tint->names[i]) : built.tintChoices[i];
@@ -206,7 +210,7 @@ private:
             covered |= caster.dots;
             shadow.Append(caster.mesh, Mat4(1), kSameTints);
         }
-        return shadow.Welded();
+        return shadow;
     }
 
     const ModelScope::Source& _source;

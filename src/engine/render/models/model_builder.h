@@ -9,6 +9,8 @@ namespace engine {
 /// A built model, and the colours that a layout draws each instance's tints from. Neither list is empty.
 struct BuiltModel {
     ModelPtr model;
+    /// With stand-ins that keep their undersides, for other models to tilt.
+    ModelPtr asPart;
     std::array<std::vector<Swatch>, 2> tintChoices;
 };
 

@@ -167,6 +167,7 @@ void ScenePainter::Sort(const ModelDraw& draw) {
     if (item.material().blend != Blend::Opaque || draw.color.a < 1) {
         _seeThrough.push_back(item);
     } else if (bounds.min.y < level - kGroundTolerance) {
+        item.mesh = &draw.model->mesh;  // It may tumble, and the simple mesh has no underside.
         item.darkDepth = DarkDepthAt(bounds.center());
         _sinking.Add(item);
     } else {

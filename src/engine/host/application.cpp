@@ -48,7 +48,7 @@ void Update() {
 }
 
 void Present(Drawing drawing) {
-    // TODO: layout
+    Interface::UpdateLayout();
     if (drawing == Drawing::On) Renderer::DrawFrame();
 }
 
@@ -66,7 +66,6 @@ void Application::RunFrame(double seconds, Drawing drawing) {
     Lifecycle::StartNewComponents();
     StepPhysics();
     Update();
-    Interface::UpdateLayout();
     Present(drawing);
     Runner::ResumeAtEndOfFrame();
     Lifecycle::Sweep();

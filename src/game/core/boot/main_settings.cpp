@@ -15,6 +15,7 @@
 #include "game/core/scenes/scene_transition.h"
 #include "game/core/scenes/start_game.h"
 #include "game/core/windows/pop_up_controller.h"
+#include "game/core/windows/ui_overlay_canvas.h"
 #include "game/economy/currencies/stars.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/online/gpgs_controller.h"
@@ -174,7 +175,7 @@ Routine MainSettings::SecondServicesInitialization() {
     // TODO: adaptive difficulty: GameDifficulty::Initialize.
     co_await EndOfFrame();
 
-    // TODO: overlay canvas: UIOverlayCanvas::InitContexts.
+    ApplicationController::overlayCanvas->Require<UIOverlayCanvas>().InitContexts();
     co_await EndOfFrame();
 
     LoadNextScene();

@@ -10,6 +10,7 @@
 #include "game/core/scenes/start_game.h"
 #include "game/core/state/application_controller.h"
 #include "game/services/ads/game_ads.h"
+#include "game/ui/top_bar/top_bar_view.h"
 #include "platform/consent.h"
 
 namespace nebrix {
@@ -35,7 +36,9 @@ void NoteLevelScene(int scene) {
 }
 
 void ResetTopBar() {
-    // TODO: top bar: default state Nothing, static state without flags, not animated.
+    if (!ApplicationController::topBar) return;
+    ApplicationController::topBar->SetDefaultState(TopBarState::Nothing);
+    ApplicationController::topBar->SetStaticState(TopBarState::Nothing, false);
 }
 
 int Prepare(const SceneTransition& transition) {

@@ -11,6 +11,7 @@
 #include "game/core/windows/back_button_controller.h"
 #include "game/economy/currencies/money.h"
 #include "game/services/analytics/base_analytics_controller.h"
+#include "game/ui/top_bar/top_bar_view.h"
 
 namespace nebrix {
 namespace {
@@ -102,7 +103,7 @@ engine::Routine ScenesLoader::FadeIn(bool isNeedAdvice) {
     ApplicationController::backButton().Mute();
     Money::softMoney().UpdateViews();
     Messenger::Broadcast(GameEvents::FadeWithLoader);
-    // TODO: top bar: complete its animations.
+    if (ApplicationController::topBar) ApplicationController::topBar->CompleteAnimations();
 
     CurrentTerm() = PickTerm(isNeedAdvice);
     _adviceText->SetTerm(CurrentTerm());

@@ -15,6 +15,7 @@
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/analytics/base_analytics_controller.h"
+#include "game/ui/top_bar/top_bar_view.h"
 #include "game/ui/tutorial/tutorial_controller.h"
 #include "platform/preferences.h"
 
@@ -34,7 +35,8 @@ std::function<int()> Just(BuildScenes scene) {
 }
 
 void OpenTopBar() {
-    // TODO: top bar: static state SoftMoney, HardMoney and Energy, animated.
+    using enum TopBarState;
+    if (App::topBar) App::topBar->SetStaticState(SoftMoney | HardMoney | Energy, true);
 }
 
 int PrepareMap() {

@@ -1,0 +1,40 @@
+#include "engine/scene/component.h"
+#include "game/core/prefs/player_prefs_controller.h"
+#include "platform/preferences.h"
+
+// Components that only decide whether their node shows.
+namespace nebrix {
+namespace {
+
+/// For a node that is there to be seen while a screen is laid out, and not in the game.
+class OnEditorEnable final : public engine::Component {
+    void OnStart() override { node().SetActive(false); }
+};
+ENGINE_COMPONENT(OnEditorEnable);
+
+/// Hidden until the first roulette prize has been claimed.
+class FirstGameRewardDisabler final : public engine::Component {
+    void OnEnable() override {
+        if (!platform::Prefs().HasKey(PlayerPrefsController::IsFirstSpined)) node().SetActive(false);
+    }
+};
+ENGINE_COMPONENT(FirstGameRewardDisabler);
+
+/// Hidden on one family of devices. The desktop shows what Android shows.
+class IOS_GOenabler final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Optional("isDisableForAndroid", _isDisableForAndroid);
+        fields.Optional("isDisableForIos", _isDisableForIos);
+    }
+
+private:
+    void OnCreate() override { node().SetActive(!_isDisableForAndroid); }
+
+    bool _isDisableForAndroid = false;
+    bool _isDisableForIos = false;
+};
+ENGINE_COMPONENT(IOS_GOenabler);
+
+}  // namespace
+}  // namespace nebrix

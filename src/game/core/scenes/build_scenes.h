@@ -33,6 +33,14 @@ enum class BuildScenes : uint8_t {
     CastleZints,
     TownZints,
     CandyZints,
+    Dino,
+    Military2,
+    House2,
+    Forest2,
+    Apocalypse,
+    Island,
+    Elves,
+    Dungeon,
 };
 
 constexpr int BuildIndex(BuildScenes scene) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/progression/tasks/task_checkers.h"
+
+namespace engine {
+class Label;
+}
+
+namespace nebrix {
+
+enum class BoosterType : uint8_t;
+
+/// Evaluates the level's three active tasks during a match and announces those that meet their goal. Booking them is
+/// MapsDataBase's business, when the match stops.
+class GameTaskController final : public engine::Component {
+public:
+    /// How often a location was reset.
+    static int LoadRefreshCount(int mapId);
+    static void SaveRefreshCount(int mapId, int count);
+
+    void Describe(engine::Fields& fields) override;
+
+    /// `finalMessage` is the interface's own message object, if it has one.
+    void Initialize(engine::Ref<engine::Node> finalMessage = {});
+    void PreDestroy();
+
+    /// Sets the checks up, once for each level. Both passes begin with it.
+    void StartLevel();
+    /// `eaten` is the object just swallowed, or null.
+    void RefreshProgressTasks(const ObjectType* eaten, bool ignoreFoodTasks, bool hasGameEnded);
+    void RefreshCompleteTasks(bool hasGameEnded);
+    void CompleteAllTasks();
+    void OnBoosterUsed(BoosterType type);
+    /// Whole seconds on the match clock.
+    int timer() const;
+
+    void ShowFinalMessageDailyTask(std::string_view nameTerm, int target, std::string_view secondParameter = {});
+
+    int resetPriority() const { return 20; }
+    int postResetPriority() const { return 20; }
+    void ResetActor();
+    void PostResetActor();
+
+private:
+    struct Slot {
+        TaskCheckers::Check check;
+        bool isAnnounced = false;
+    };
+
+    void ResetBoostersLists();
+    void ShowFinalMessageMapTask(int slot);
+    /// The new message's label; null while another message shows.
+    engine::Label* ShowMessage();
+
+    std::array<Slot, 3> _slots;
+    bool _isStarted = false;
+    bool _isShowMessage = false;
+    engine::Ref<engine::Node> _finalMessage;
+};
+
+}  // namespace nebrix

@@ -118,7 +118,7 @@ void Input::SendWheel(Vec2 notches) {
 void Input::ReleaseAll() {
     Snapshot& next = Next();
     next.held.reset();
-    while (!next.pointersDown.empty()) SendPointer({Phase::Up, *next.pointersDown.begin(), next.pointerPosition});
+    while (!next.pointersDown.empty()) SendPointer({Phase::Up, *next.pointersDown.begin(), next.pointerPosition, true});
 }
 
 void Input::BeginFrame() {

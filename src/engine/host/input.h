@@ -23,6 +23,8 @@ struct PointerEvent {
     Phase phase;
     int pointer;
     Vec2 position;
+    /// An Up that the player did not make, because the window lost the pointer. It is no click.
+    bool cancelled = false;
 };
 
 /// What the player did since the last frame. It stays the same for the whole frame.

@@ -60,7 +60,7 @@ void PointerRouter::Dispatch() {
         if (event.phase == PointerEvent::Phase::Move) {
             Move(touch);
         } else {
-            Release(touch);
+            Release(touch, !event.cancelled && IsClick(touch));
             _touches.erase(found);
         }
     }
@@ -109,8 +109,7 @@ bool PointerRouter::IsClick(const Touch& touch) {
            (touch.pressedArea.Contains(touch.pointer.position) && reaches(touch.pressedArea.center()));
 }
 
-void PointerRouter::Release(Touch& touch) {
-    const bool clicks = IsClick(touch);
+void PointerRouter::Release(Touch& touch, bool clicks) {
     Tell(touch.pressHandlers, &IPointerHandler::OnPointerUp, touch.pointer);
     if (clicks) Tell(touch.pressHandlers, &IPointerHandler::OnPointerClick, touch.pointer);
     Tell(touch.dragHandlers, &IDragHandler::OnEndDrag, touch.pointer);

@@ -31,7 +31,7 @@ private:
     static void Move(Touch& touch);
     static void BeginDrag(Touch& touch);
     static bool IsClick(const Touch& touch);
-    static void Release(Touch& touch);
+    static void Release(Touch& touch, bool clicks);
     static void Wheel(Vec2 notches);
 
     std::map<int, Touch> _touches;

@@ -40,6 +40,11 @@ void ContentScroll::OnPointerDown(const engine::Pointer& pointer) {
     onPointerDown.Emit(pointer);
 }
 
+void ContentScroll::OnBeginDrag(const engine::Pointer& pointer) {
+    // The press went to a button in the content, and is ours only from here on.
+    if (!_lastPointerPosition) OnPointerDown(pointer);
+}
+
 void ContentScroll::OnDrag(const engine::Pointer& pointer) {
     const Vec2 wanted = _content->anchoredPosition() + TakeMovement(pointer) * _sensitivity;
     SetScrollAnchoredPosition(SolveContentPositionBounds(wanted));
@@ -47,12 +52,15 @@ void ContentScroll::OnDrag(const engine::Pointer& pointer) {
 }
 
 void ContentScroll::OnPointerUp(const engine::Pointer& pointer) {
+    if (!_lastPointerPosition) return;
     onPointerUp.Emit(pointer);
-    _inertiaRoutine = StartRoutine(Glide(glm::clamp(TakeMovement(pointer), -_maxInertiaForce, _maxInertiaForce)));
+    const Vec2 velocity = glm::clamp(TakeMovement(pointer), -_maxInertiaForce, _maxInertiaForce);
+    _lastPointerPosition.reset();
+    _inertiaRoutine = StartRoutine(Glide(velocity));
 }
 
 Vec2 ContentScroll::TakeMovement(const engine::Pointer& pointer) {
-    const Vec2 movement = pointer.position - std::exchange(_lastPointerPosition, pointer.position);
+    const Vec2 movement = pointer.position - *std::exchange(_lastPointerPosition, pointer.position);
     return movement * Vec2(_isHorizontal, _isVertical);
 }
 

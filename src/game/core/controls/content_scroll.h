@@ -34,6 +34,8 @@ public:
 
 private:
     void OnPointerDown(const engine::Pointer& pointer) override;
+    void OnBeginDrag(const engine::Pointer& pointer) override;
+    void OnEndDrag(const engine::Pointer& pointer) override { OnPointerUp(pointer); }
     void OnDrag(const engine::Pointer& pointer) override;
     void OnPointerUp(const engine::Pointer& pointer) override;
     engine::Vec2 TakeMovement(const engine::Pointer& pointer);
@@ -48,7 +50,8 @@ private:
     bool _isHorizontal = true;
     bool _isVertical = false;
 
-    engine::Vec2 _lastPointerPosition{0};
+    /// Set while a pointer is down.
+    std::optional<engine::Vec2> _lastPointerPosition;
     engine::RoutineHandle _inertiaRoutine;
 };
 

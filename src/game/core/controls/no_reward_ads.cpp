@@ -70,8 +70,7 @@ void NoRewardAdsController::ActivateMainButton() {
 void NoRewardAdsController::OnClick() {
     using App = ApplicationController;
     if (App::noInternetMessage) return;
-    App::noInternetMessage =
-        App::prefabs().noInternetMessage.Instantiate(App::uiCanvas ? *App::uiCanvas : engine::World::scene());
+    App::noInternetMessage = App::prefabs().noInternetMessage.Instantiate(*App::uiCanvas);
 }
 
 void NoRewardAdsController::OnEnable() {

@@ -6,6 +6,7 @@
 #include "game/progression/locations.h"
 #include "game/progression/store/map_data.h"
 #include "game/progression/store/maps_data_base.h"
+#include "game/ui/top_bar/top_bar_view.h"
 #include "game/ui/tutorial/tutorial_prefs.h"
 
 namespace nebrix {
@@ -88,11 +89,11 @@ void TutorialController::SetPopUpsEnabled(bool enabled) {
 }
 
 void TutorialController::EnableTopBarButtons() {
-    // TODO: top bar
+    if (ApplicationController::topBar) ApplicationController::topBar->EnableButtons();
 }
 
 void TutorialController::DisableTopBarButtons() {
-    // TODO: top bar
+    if (ApplicationController::topBar) ApplicationController::topBar->DisableButtons();
 }
 
 void TutorialController::OnMainObjectsInitialized() {

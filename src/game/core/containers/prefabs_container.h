@@ -6,6 +6,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/data/record.h"
 #include "engine/scene/template.h"
+#include "game/hud/after_game/after_game_factory.h"
 
 namespace nebrix {
 
@@ -49,7 +50,7 @@ public:
     engine::Template<> reloadForm;
     engine::Template<> lastChance;
     engine::Template<> additionalTime;
-    engine::Template<> aftergameFactory;
+    AfterGameFactory aftergameFactory;
     engine::Template<> afterGameWinEndAnimation;
     engine::Template<> afterGameLoseEndAnimation;
     engine::Template<> gameOverDzen;

@@ -50,8 +50,8 @@ class DateTime {
 public:
     constexpr DateTime() = default;
     /// Nothing when the fields name no real moment.
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, int millisecond = 0);
+    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int millisecond = 0);
     /// Reads what ToString writes.
     static std::optional<DateTime> Parse(std::string_view text);
     /// "2027-01-04T10:00:00" in every language: the stored form. Milliseconds are dropped.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/object.h"
+
+// TODO: in-match boosters
+namespace nebrix {
+
+class CloneBooster : public engine::Object {
+public:
+    void Cancel() { isActive = false; }
+
+    static inline bool isActive = false;
+};
+
+}  // namespace nebrix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace nebrix {
+
+/// The rectangle that holes stay in, centred on its node and turning with it: `Arena: 200`.
+class Arena final : public engine::Component {
+public:
+    /// The nearest place at which a hole this wide may stand. Without an arena, that is anywhere.
+    static engine::Vec3 Confine(engine::Vec3 position, float holeWidth);
+
+    void Describe(engine::Fields& fields) override { fields.Required("size", _size).Range(0); }
+
+private:
+    void OnCreate() override;
+
+    engine::Vec2 _size{0};
+};
+
+}  // namespace nebrix

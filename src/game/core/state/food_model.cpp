@@ -14,4 +14,19 @@ std::optional<int> FoodModelExtension::TryGetMinFoodLevel(std::span<const FoodMo
     return found == models.end() ? std::nullopt : std::optional(found->level);
 }
 
+int FoodModelExtension::FindNearest(std::span<const FoodModel> models, engine::Vec3 from, int level) {
+    size_t nearest = 0;
+    float best = engine::kInfinity;
+    for (size_t i = 0; i < models.size() && models[i].level <= level; ++i) {
+        if (!models[i].isLive) continue;
+        const float dx = models[i].position.x - from.x;
+        const float dz = models[i].position.z - from.z;
+        if (const float distance = dx * dx + dz * dz; distance <= best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return static_cast<int>(nearest);
+}
+
 }  // namespace nebrix

@@ -18,6 +18,7 @@ namespace nebrix {
 class AbilityActivationUI;
 class ActionTimerUI;
 class ActiveTaskUI;
+class ChangeLightColor;
 class CreateBoosters;
 class Enemy;
 class GameManager;
@@ -25,7 +26,6 @@ class GameTaskController;
 class IEatable;
 class Joystick;
 class LevelProgressBarController;
-class LightColor;
 class PlayerClonesController;
 class PlayerControl;
 class PvpPointsBarController;
@@ -50,7 +50,7 @@ struct LocalInformation {
     static inline engine::Ref<CreateBoosters> createBoostersComponent;
     static inline std::vector<engine::Ref<SpawnPoint>> spawnPoints;
     static inline engine::Ref<engine::Node> locationGO;
-    static inline engine::Ref<LightColor> lightColor;
+    static inline engine::Ref<ChangeLightColor> lightColor;
 
     // Its interface.
     static inline engine::Ref<engine::Node> mainCanvas;
@@ -72,7 +72,6 @@ struct LocalInformation {
     static inline engine::Ref<engine::Label> percentText;
     static inline engine::Ref<engine::Image> percentFiller;
     static inline engine::Ref<engine::Node> additionalZints;
-    static inline engine::Ref<engine::Node> additionalBooster;
     static inline engine::Ref<engine::Node> pvpEffect;
     static inline engine::Ref<engine::Node> UIbackButton;
     static inline engine::Ref<engine::Node> UIreloadButton;
@@ -122,6 +121,8 @@ struct LocalInformation {
     // Boosters.
     static inline int additionalBoostersCount = 0;
     static inline int additionalBoostersAbilityCount = 0;
+    /// The kind that drops in this match, once it is chosen.
+    static inline BoosterType additionalBooster{};
     static inline bool isChoseBoosterType = false;
     static inline bool isShowingSuperBooster = false;
     /// The task checks keep and clear these two.

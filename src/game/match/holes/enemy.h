@@ -4,6 +4,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/scene/template.h"
+#include "game/match/difficulty/difficulty_parameters.h"
 #include "game/match/eatable.h"
 
 namespace engine {
@@ -16,16 +17,6 @@ class Name;
 class ObjScore;
 class PlayerControl;
 class SkinView;
-struct LocalDifficultyParameters;
-
-/// One bot's share of the local difficulty. Chances are in percent.
-struct EnemyLocalDifficultyParameters {
-    int chanceToGetX2Food = 0;
-    int priorityToEatPlayer = 0;
-    int chanceToNotGetFoodIfOneSizeLarger = 0;
-    int chanceToNotGetFoodIfMoreThanOneSizeLarger = 0;
-    float speedMultiplier = 1;
-};
 
 /// A bot: a hole that drives to the nearest thing it may eat, and eats by distance.
 class Enemy final : public engine::Component, public IEatable {

@@ -19,8 +19,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     engine::Ref<engine::Canvas> mainCanvas;
-    /// The nodes that carry the canvas's SetCanvasScalerMatch and the booster bar's CreateBoosters.
-    engine::Ref<engine::Node> scalerMatch;
+    /// The node of the booster bar.
     engine::Ref<engine::Node> createBoostrs;
     engine::Ref<AbilityActivationUI> abilityActivationUI;
     engine::Ref<BackButton> pauseButton;

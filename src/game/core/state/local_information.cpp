@@ -1,5 +1,7 @@
 #include "game/core/state/local_information.h"
 
+#include "game/hud/abilities/ability_activation_ui.h"
+
 namespace nebrix {
 namespace {
 
@@ -22,7 +24,7 @@ void LocalInformation::Reset() {
     Clear(localZints, dzenZints, tempAdditionalZints, additionalZintsCount);
     Clear(additionalBoostersCount, additionalBoostersAbilityCount, isChoseBoosterType, isShowingSuperBooster);
     enemiesSpeedKoef = 1;
-    // TODO: skin abilities: reset the abilityActivationUI's view.
+    if (abilityActivationUI) abilityActivationUI->ResetView();
     // TODO: scene lights: return lightColor to its default.
     // TODO: autoplay booster: switch it off.
 }

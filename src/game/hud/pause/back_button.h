@@ -5,6 +5,7 @@
 namespace nebrix {
 
 class GameManager;
+class PauseFormView;
 
 /// The HUD's pause button, which also answers the back key, or else its reload button.
 class BackButton final : public engine::Component {
@@ -19,6 +20,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    static bool CanPause();
+    void Pause(PauseFormView& form);
 
     bool _isReload = false;
     engine::Ref<GameManager> _manager;

@@ -9,6 +9,9 @@ namespace nebrix {
 /// The two-sided bar of a duel, which leans to the leader.
 class PvpPointsBarController final : public engine::Component {
 public:
+    /// The part of the bar that is the player's: a half at equal scores, and never quite all or nothing.
+    static float PlayerShare(int playerScore, int enemyScore);
+
     void Describe(engine::Fields& fields) override;
 
     /// Does nothing while the bar is inactive.

@@ -44,7 +44,7 @@ private:
     void OnDestroy() override { TryStopLessTimeAudio(); }
     engine::Routine CountDown();
     engine::Routine CountUp();
-    void ShowSeconds(int seconds);
+    static void OnHalfTime();
     void WarnOfLowTime();
 
     engine::Ref<engine::Label> _timerText;

@@ -12,6 +12,8 @@ class ISkinAbility {
 public:
     virtual ~ISkinAbility() = default;
     virtual RarityType rarity() const = 0;
+    /// The HUD veils the screen while this one lasts.
+    virtual bool isRevengeSpirit() const { return false; }
 };
 
 /// The design data of an ability: one ISkinAbility for each of its levels, shared by every match.

@@ -8,6 +8,7 @@
 #include "game/progression/store/maps_data_base.h"
 #include "game/ui/top_bar/top_bar_view.h"
 #include "game/ui/tutorial/tutorial_prefs.h"
+#include "game/ui/tutorial/tutorial_task_config.h"
 
 namespace nebrix {
 
@@ -59,6 +60,10 @@ TutorialModeParameter TutorialController::GetModeParameter(int level) const {
 
 const TutorialGameModeParameters* TutorialController::GetGameModeParameters(int level) const {
     return TutorialModesContainer::LoadFromResources().GetMode(GetModeParameter(level).mode);
+}
+
+std::span<const TutorialTaskConfig> TutorialController::GetTasks(int) const {
+    return {};  // TODO: tutorial modes: the tasks of GetGameModeParameters(level).
 }
 
 Locations TutorialController::GetCurrentLocation() const {

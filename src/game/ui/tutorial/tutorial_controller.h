@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/base/ordered_map.h"
 #include "engine/base/signal.h"
 #include "engine/scene/template.h"
@@ -10,6 +12,7 @@ namespace nebrix {
 class TutorialGameModeParameters;
 enum class Locations : uint8_t;
 struct TutorialModeParameter;
+struct TutorialTaskConfig;
 
 /// The state of the first-run tutorial, which nearly every screen asks about. It lives in the ContextHUB; whoever
 /// finds none there treats the tutorial as absent. Switches and task flags are stored as they change.
@@ -50,6 +53,7 @@ public:
     /// The level's mode and match time, and that mode's tasks.
     TutorialModeParameter GetModeParameter(int level) const;
     const TutorialGameModeParameters* GetGameModeParameters(int level) const;
+    std::span<const TutorialTaskConfig> GetTasks(int level) const;
 
     Locations GetCurrentLocation() const;
     /// The build index of the tutorial location's scene.

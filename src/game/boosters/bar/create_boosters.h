@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace nebrix {
+
+/// The booster bar of the match.
+// TODO: in-match boosters
+class CreateBoosters final : public engine::Component {
+public:
+    void AwakeActor();
+    void StartActor() {}
+    void InitBoosters() {}
+    void CreateSuperBoosterFromOrder() {}
+};
+
+}  // namespace nebrix

@@ -1,0 +1,138 @@
+// Buttons of the match's screens that trade an advertisement for a reward.
+
+#include "engine/tween/motions.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/audio/audio_system.h"
+#include "game/core/controls/button_effect.h"
+#include "game/core/events/messenger.h"
+#include "game/core/prefs/extentions.h"
+#include "game/core/state/local_information.h"
+#include "game/economy/currencies/money.h"
+#include "game/hud/results/show_local_zints.h"
+#include "game/services/ads/game_ads.h"
+#include "game/services/analytics/base_analytics_controller.h"
+
+namespace nebrix {
+namespace {
+
+/// Switches the node's button off when no advertisement is loaded.
+bool RequireAdvertisement(engine::Node& button) {
+    if (GameADS::IsLoadRewarded()) return true;
+    button.Require<engine::Button>().SetInteractable(false);
+    return false;
+}
+
+}  // namespace
+
+/// Pays the coins of a free-play match a second time.
+class DoubleReward final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("count", _count);
+        fields.Required("followUpPanel", _followUpPanel);
+        fields.Operation("DoDoubleReward", this, &DoubleReward::DoDoubleReward);
+    }
+
+    void DoDoubleReward() {
+        if (!RequireAdvertisement(node())) return;
+        Report("ShowReward");
+        GameADS::TryShowReward(engine::WhileAlive(this, [this] { Rewarded(); }),
+                               engine::WhileAlive(this, [this] { RewardClose(); }));
+    }
+
+private:
+    static void Report(const char* status) {
+        BaseAnalyticsController::SendCustom("DoDoubleReward", {{"Status", status}});
+    }
+
+    void Rewarded() {
+        AudioSystem::Play(AudioSystem::ui().getReward);
+        Money::softMoney().Add(LocalInformation::dzenZints);
+        Money::softMoney().UpdateViews();
+        LocalInformation::dzenZints *= 2;
+        _count->SetCount(LocalInformation::dzenZints);
+        _followUpPanel->SetActive(true);
+        Report("Rewarded");
+        node().parent()->SetActive(false);
+    }
+
+    void RewardClose() {
+        Report("RewardClose");
+        node().Require<engine::Button>().SetInteractable(false);
+        engine::Tween::CompleteAllOf(node());
+        node().Require<ButtonEffect>().Stop();
+        engine::ScaleTo(node(), 0, 0.2f).Unscaled();
+    }
+
+    engine::Ref<ShowLocalZints> _count;
+    engine::Ref<engine::Node> _followUpPanel;
+};
+
+/// Adds time to a running match. Its parent is the holder that slides in.
+class TimeBooster final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Optional("duration", _duration).Range(0);
+        fields.Optional("ease", _ease);
+        fields.Operation("Move", this, &TimeBooster::Move);
+        fields.Operation("AddTime", this, &TimeBooster::AddTime);
+    }
+
+    void Move() {
+        node().parent()->SetLocalScale(engine::Vec3(1));
+        StartRoutine(SlideIn());
+    }
+
+    void AddTime() {
+        if (!RequireAdvertisement(node())) return;
+        BaseAnalyticsController::SendCustom("BoostersInfo", {{"Use", "AddTime"}});
+        Extentions::DoClickEffect(node(), 0.2f, 0.2f, 10);
+        GameADS::TryShowReward([] { Messenger::Broadcast(GameEventsBoosters::ADD_TIME); },
+                               engine::WhileAlive(this, [this] { node().parent()->SetActive(false); }));
+    }
+
+private:
+    engine::Routine SlideIn() {
+        co_await engine::RealSeconds(0.5f);
+        engine::RectTransform& holder = *rect().parent();
+        holder.SetAnchoredPosition({-100, holder.anchoredPosition().y});
+        holder.MoveX(-315, _duration).Ease(_ease).Unscaled();
+    }
+
+    float _duration = 0.4f;
+    engine::Ease _ease = engine::Ease::OutBack;
+};
+
+/// Hides an offer of time while no advertisement is loaded.
+class HideTimeBooster final : public engine::Component {
+    void OnEnable() override {
+        if (!GameADS::IsLoadRewarded()) node().SetActive(false);
+    }
+};
+
+/// Shows one of two variants of a panel, by whether an advertisement is loaded.
+class ActivateRewardPanel final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("reward", _reward);
+        fields.Required("noReward", _noReward);
+    }
+
+private:
+    void OnEnable() override {
+        const bool isLoaded = GameADS::IsLoadRewarded();
+        _reward->SetActive(isLoaded);
+        _noReward->SetActive(!isLoaded);
+    }
+
+    engine::Ref<engine::Node> _reward;
+    engine::Ref<engine::Node> _noReward;
+};
+
+ENGINE_COMPONENT(DoubleReward);
+ENGINE_COMPONENT(TimeBooster);
+ENGINE_COMPONENT(HideTimeBooster);
+ENGINE_COMPONENT(ActivateRewardPanel);
+
+}  // namespace nebrix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+namespace nebrix {
+
+/// Leaves the task panel for the level map.
+class ClosePregame final : public engine::Component {
+public:
+    /// For the map's level buttons, which then show what the panel has changed.
+    static inline engine::Signal<> onClosed;
+
+    void Describe(engine::Fields& fields) override;
+
+    /// The shop button, which the form may borrow, returns under `buttonsFolder`.
+    void Intiialize(engine::Ref<engine::Node> shop, engine::Ref<engine::Node> buttonsFolder);
+    void DoClosePregame();
+
+private:
+    engine::Ref<engine::Node> _pregameForm;
+    engine::Ref<engine::Node> _shop;
+    engine::Ref<engine::Node> _buttonsFolder;
+};
+
+}  // namespace nebrix

@@ -1,0 +1,203 @@
+// What a menu needs to show the task panel before a match.
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/host/screen.h"
+#include "engine/tween/motions.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/audio/audio_system.h"
+#include "game/core/containers/game_controller.h"
+#include "game/core/scenes/load_screen_link.h"
+#include "game/hud/hud_support.h"
+#include "game/hud/task_panel/close_pregame.h"
+#include "game/hud/task_panel/pre_aftergame_ui_connector.h"
+#include "game/progression/locations.h"
+#include "game/progression/store/maps_data_base.h"
+#include "game/services/soft_link.h"
+#include "game/ui/tutorial/first_tutorial_handler.h"
+
+namespace nebrix {
+
+/// Makes the panel when it is first needed.
+class PregameContext final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("pregameLink", _pregameLink);
+        fields.Optional("shopButton", _shopButton);
+        fields.Optional("buttonsParent", _buttonsParent);
+        fields.Operation("OpenPregame", this, &PregameContext::OpenPregame);
+    }
+
+    PreAftergameUIConnector& GetPregame() {
+        return _pregameLink.GetInstance(std::bind_front(&PregameContext::InitializePregame, this));
+    }
+    void OpenPregame() { GetPregame().DoOpenPregame(); }
+
+private:
+    void InitializePregame(PreAftergameUIConnector& panel) {
+        panel.closePregameButton().Intiialize(_shopButton, _buttonsParent);
+    }
+
+    SoftLink<PreAftergameUIConnector> _pregameLink;
+    engine::Ref<engine::Node> _shopButton;
+    engine::Ref<engine::Node> _buttonsParent;
+};
+
+/// Fills the panel once behind the loading screen, and then uncovers the menu.
+class PregamePreloader final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override { fields.Required("pregameContext", _pregameContext); }
+
+private:
+    static constexpr float kSwitchingSeconds = 0.5f;
+
+    void OnStart() override { StartRoutine(Preload()); }
+
+    engine::Routine Preload() {
+        _pregameContext->GetPregame().Display();
+        co_await engine::RealSeconds(kSwitchingSeconds);
+        _pregameContext->GetPregame().Close();
+        co_await engine::RealSeconds(kSwitchingSeconds);
+        LoadScreenLink::HideCommand();
+    }
+
+    engine::Ref<PregameContext> _pregameContext;
+};
+
+/// Names the level, in the colours of its location.
+class PregameHeaderControl final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("preAftergameConnect", _preAftergameConnect);
+        fields.Required("locationName", _locationName);
+        fields.Required("pattern", _pattern);
+        fields.Required("header", _header);
+        fields.Required("shine", _shine);
+        fields.Required("buttons", _buttons);
+        fields.Required("icons", _icons);
+    }
+
+private:
+    void OnEnable() override {
+        using Track = FirstTutorialHandler;
+        if (Track::IsOnTrack()) {
+            Paint(GameController::LoadTutorialControllerFromResources().pregameParameters);
+            _locationName->SetText(FormatLevelName("UI/Tutorial", Track::currentLevel(), Track::LEVELS_COUNT));
+            return;
+        }
+        refactored::MapData& map = MapsDataBase::GetMap(_preAftergameConnect->selectedMap);
+        if (map.gameController()) Paint(map.gameController()->pregameParameters);
+        const std::string name =
+            _preAftergameConnect->isSelectLastLevel ? map.sceneLocalizeName.value() : CurrentLocationName();
+        _locationName->SetText(
+            FormatLevelName("Locations/" + name, _preAftergameConnect->selectedLevel, map.levelsCount()));
+    }
+
+    static std::string CurrentLocationName() {
+        std::string name = engine::ToText(ApplicationController::currentLocation);
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return name;
+    }
+
+    /// A location without a header of its own keeps the template's.
+    void Paint(const PregameParameters& look) {
+        if (!look.header) return;
+        _header->SetSprite(look.header);
+        _pattern->SetSprite(look.pattern);
+        _pattern->SetColor(look.patternColor);
+        _shine->SetColor(look.shineColor);
+        _locationName->SetColor(look.nameColor);
+        for (const auto& button : _buttons) button->SetColor(look.closeColor);
+        for (const auto& icon : _icons) icon->SetColor(look.icoColor);
+    }
+
+    engine::Ref<PreAftergameUIConnector> _preAftergameConnect;
+    engine::Ref<engine::Label> _locationName;
+    engine::Ref<engine::Image> _pattern;
+    engine::Ref<engine::Image> _header;
+    engine::Ref<engine::Image> _shine;
+    /// The close and information buttons, and their icons.
+    std::vector<engine::Ref<engine::Image>> _buttons;
+    std::vector<engine::Ref<engine::Image>> _icons;
+};
+
+/// Slides the form and its offers in from the side, and then the play buttons from below.
+class PreAftergameMoveIn final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("form", _form);
+        fields.Required("iapBoosters", _iapBoosters);
+        fields.Required("play", _play);
+        fields.Optional("autoplay", _autoplay);
+    }
+
+private:
+    static constexpr float kSlideSeconds = 0.5f;
+
+    static engine::Tween Spring(const engine::Tween& slide, float delay) {
+        return slide.Ease(engine::Ease::OutBack).Delay(delay).Unscaled();
+    }
+
+    void OnEnable() override { StartRoutine(MoveIn()); }
+
+    engine::Routine MoveIn() {
+        const bool isPortrait = !engine::Screen::IsLandscape();
+        const float x = isPortrait ? -100 : 0;
+        AudioSystem::Play(AudioSystem::ui().moveAftergame);
+        float delay = 0;
+        for (engine::Node* offer : _iapBoosters->children())
+            Spring(engine::RectTransform::Of(*offer).MoveX(x, kSlideSeconds), delay += 0.1f);
+        co_await Spring(_form->MoveX(x, kSlideSeconds), 0);
+        if (_autoplay) Spring(_autoplay->MoveY(isPortrait ? -220 : -370, kSlideSeconds), 0.2f);
+        Spring(_play->MoveY(isPortrait ? -420 : -370, kSlideSeconds), 0.3f);
+    }
+
+    engine::Ref<engine::RectTransform> _form;
+    engine::Ref<engine::Node> _iapBoosters;
+    engine::Ref<engine::RectTransform> _play;
+    engine::Ref<engine::RectTransform> _autoplay;
+};
+
+/// Bumps its children, three at a time.
+class ShowPregameBoosters final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override { fields.Optional("vibrato", _vibrato).Range(1); }
+
+private:
+    void OnEnable() override {
+        for (int index = 0; engine::Node * child : node().children()) {
+            const auto group = static_cast<float>(std::min(index++ / 3, 2));
+            engine::PunchScale(*child, {0.1f, 0.1f, 0}, 0.3f, _vibrato).Delay(0.3f + 0.1f * group).Unscaled();
+        }
+    }
+
+    int _vibrato = 10;
+};
+
+/// Names the current mode, if it is one of the first six.
+class PregameSetModeDescription final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override { fields.Required("modename", _modename); }
+
+private:
+    void OnStart() override {
+        static constexpr std::string_view kTerms[] = {"Modes/Classic",     "Modes/Deathmatch", "Modes/RoyalBattle",
+                                                      "Modes/Elimination", "Modes/Solo",       "Modes/Unlimited"};
+        const auto code = static_cast<size_t>(CurrentModeType());
+        if (code < std::size(kTerms)) _modename->SetTerm(kTerms[code]);
+    }
+
+    engine::Ref<engine::Label> _modename;
+};
+
+ENGINE_COMPONENT(PregameContext);
+ENGINE_COMPONENT(PregamePreloader);
+ENGINE_COMPONENT(PregameHeaderControl);
+ENGINE_COMPONENT(PreAftergameMoveIn);
+ENGINE_COMPONENT(ShowPregameBoosters);
+ENGINE_COMPONENT(PregameSetModeDescription);
+
+}  // namespace nebrix

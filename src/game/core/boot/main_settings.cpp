@@ -3,7 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/host/application.h"
-#include "engine/host/screen.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/boot/boot_steps.h"
@@ -19,6 +18,7 @@
 #include "game/economy/currencies/stars.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/online/gpgs_controller.h"
+#include "game/ui/first_launch/meet_window.h"
 #include "game/ui/settings/settings_prefs.h"
 #include "platform/preferences.h"
 #include "platform/review.h"
@@ -48,6 +48,8 @@ void MainSettings::Describe(engine::Fields& fields) {
     fields.Required("persistent", _persistent);
     fields.Required("backMusic", _backMusic);
     fields.Required("loadingIco", _loadingIco);
+    fields.Required("meetWindow", _meetWindow);
+    fields.Required("orientationForm", _orientationForm);
     fields.Optional("defaultSkin", _defaultSkin);
     fields.Required("interstitialKidsId", _adUnits.interstitialKidsId);
     fields.Required("interstitialGeneralId", _adUnits.interstitialGeneralId);
@@ -76,23 +78,16 @@ void MainSettings::OnStart() {
 }
 
 void MainSettings::ShowMeetWindow() {
-    // TODO: first-launch consent: show the MeetWindow, which calls this when the player confirms.
-    AfterMeetAccept();
+    _meetWindow->Init([this] { AfterMeetAccept(); }, Prefs().GetBool(Keys::MeetAccepted));
+    _meetWindow->Show();
 }
 
 void MainSettings::AfterMeetAccept() {
     if (SettingsPrefs::HasIsOrientationDone()) {
         StartRoutine(SecondServicesInitialization());
     } else {
-        ShowOrientationForm();
+        _orientationForm->SetActive(true);
     }
-}
-
-void MainSettings::ShowOrientationForm() {
-    // TODO: first orientation chooser: show it; it stores the player's choice and calls ContinueLoading.
-    SettingsPrefs::SaveIsPortraitOrientation(!engine::Screen::IsLandscape());
-    SettingsPrefs::SaveIsOrientationDone(true);
-    ContinueLoading();
 }
 
 Routine MainSettings::LoadingAfterOrientationChange() {
@@ -108,8 +103,7 @@ void MainSettings::LoadNewPlayersScene(Routine services) {
     if (HasEnteredFirstRun()) {
         StartGame::LoadStart(std::move(services));
     } else if (RSController::RSGetRemoteBool(RemoteKeysContainer::isDefaultComix)) {
-        // TODO: intro comics: they lead on by themselves, so drop this completion.
-        StartGame::LoadFirstComics(std::move(services), [] { StartGame::LoadStart(); });
+        StartGame::LoadFirstComics(std::move(services));
     } else {
         Prefs().SetInt(Keys::IsShowComix, 1);
         StartGame::LoadFirstGameAndStart(std::move(services));

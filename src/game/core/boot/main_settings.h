@@ -12,6 +12,8 @@ class AudioSource;
 
 namespace nebrix {
 
+class MeetWindow;
+
 /// Drives the start-up from the boot scene. A returning player goes through the first and the second services to the
 /// start scene. A new one is first asked for consent and an orientation; the second services then run inside the
 /// load of the comics or the first level.
@@ -29,7 +31,6 @@ private:
     // A new player's way.
     void ShowMeetWindow();
     void AfterMeetAccept();
-    void ShowOrientationForm();
     engine::Routine LoadingAfterOrientationChange();
     /// `services` runs inside the load.
     static void LoadNewPlayersScene(engine::Routine services);
@@ -44,6 +45,8 @@ private:
     engine::Ref<engine::Node> _persistent;
     engine::Ref<engine::AudioSource> _backMusic;
     engine::Ref<engine::Node> _loadingIco;
+    engine::Ref<MeetWindow> _meetWindow;
+    engine::Ref<engine::Node> _orientationForm;
     std::string _defaultSkin = "Violet";
     GameADS::Config _adUnits;
 

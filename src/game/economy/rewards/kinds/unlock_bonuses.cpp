@@ -1,0 +1,127 @@
+// Rewards that open or raise something, and the two that give nothing.
+
+#include "engine/data/codecs.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "game/core/events/game_events.h"
+#include "game/core/events/messenger.h"
+#include "game/core/state/application_controller.h"
+#include "game/economy/rewards/bonus_extension.h"
+#include "game/economy/rewards/kinds/amount_bonus.h"
+#include "game/economy/rewards/kinds/named_bonus.h"
+#include "game/progression/store/maps_data_base.h"
+#include "game/services/online/gpgs_controller.h"
+#include "game/skins/skins_data_base.h"
+#include "platform/preferences.h"
+
+namespace nebrix {
+namespace {
+
+using App = ApplicationController;
+
+void SaveAndReport(EventData pairs) {
+    platform::Prefs().Flush();
+    GPGS_Controller::Save();
+    BonusExtension::Report("Bonus", std::move(pairs));
+}
+
+/// For a prize that can be won only once.
+void RemoveFromRoulette(const std::string& name) {
+    const auto isNamed = [&](const BaseBonus* prize) { return prize->node().name() == name; };
+    if (const auto first = std::ranges::find_if(App::bonusTypes, isNamed); first != App::bonusTypes.end()) {
+        App::bonusTypes.erase(first);
+    }
+    std::erase_if(App::bonusFullList, isNamed);
+}
+
+class EmptyBonus final : public BaseBonus {
+public:
+    void GetBonus() override {}
+};
+
+/// Nothing keeps experience, so this grants none.
+class BonusAddExp final : public AmountBonus {
+public:
+    void GetBonus() override {
+        SaveAndReport({{"Name", node().name()}});
+        Messenger::Broadcast(GameEvents::UpdateExp);
+    }
+};
+
+class BonusAddSkinLevel final : public BaseBonus {
+public:
+    void Describe(engine::Fields& fields) override {
+        BaseBonus::Describe(fields);
+        fields.Required("skinID", _skinID).Range(0);
+    }
+
+    engine::Sprite sprite() const override { return App::skinsData().skin(_skinID).preview; }
+
+    void GetBonus() override {
+        BaseSkin& skin = App::skinsData().skin(_skinID);
+        skin.NextLevel();
+        App::skinsData().SaveData();
+        SaveAndReport({{"Name", skin.name}, {"Level", skin.level}});
+        RemoveFromRoulette(node().name());
+    }
+
+private:
+    int _skinID = 0;
+};
+
+class BonusOpenSkin final : public NamedBonus {
+public:
+    void Describe(engine::Fields& fields) override {
+        NamedBonus::Describe(fields);
+        fields.Required("skinId", _skinId).Range(0);
+    }
+
+    engine::Sprite sprite() const override { return App::skinsData().skin(_skinId).preview; }
+    std::string term() const override { return App::skinsData().skin(_skinId).GetSkinNameTerm(); }
+    void GetBonus() override { App::skinsData().OpenSkin(_skinId); }
+
+private:
+    int _skinId = 0;
+};
+
+/// A location of the story, by its slot.
+struct LocationLink {
+    int id = 0;
+
+    void Describe(engine::Fields& fields) { fields.Required("id", id).Range(0); }
+    const MapData& design() const { return MapsDataBase::data().GetMap(id); }
+};
+
+class BonusAddSkinLocation final : public NamedBonus {
+public:
+    void Describe(engine::Fields& fields) override {
+        NamedBonus::Describe(fields);
+        fields.Required("bonusName", _bonusName);
+        fields.Required("locationName", _locationName);
+    }
+
+    engine::Sprite sprite() const override { return _locationName.design().ico; }
+    std::string term() const override { return "Locations/" + _locationName.design().sceneLocalizeName; }
+
+    void GetBonus() override {
+        platform::Prefs().SetInt(_bonusName, 1);
+        MapsDataBase::OpenPurchasedLocation(_locationName.id);
+        SaveAndReport({{"Name", node().name()}});
+        RemoveFromRoulette(node().name());
+    }
+
+private:
+    /// The preference that marks this reward as taken.
+    std::string _bonusName;
+    LocationLink _locationName;
+};
+
+ENGINE_COMPONENT(EmptyBonus);
+ENGINE_COMPONENT(BonusAddExp);
+ENGINE_COMPONENT(BonusAddSkinLevel);
+ENGINE_COMPONENT(BonusOpenSkin);
+ENGINE_COMPONENT(BonusAddSkinLocation);
+
+}  // namespace
+
+}  // namespace nebrix

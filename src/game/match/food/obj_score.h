@@ -127,6 +127,7 @@ private:
     float _size = 0;
     bool _isActive = true;
     bool _isAwake = false;
+    bool _isPulled = false;
     bool _isTree = false;
 };
 

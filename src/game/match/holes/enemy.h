@@ -59,7 +59,7 @@ public:
     /// These only show and hide the ice; the scoreboard slows the bots.
     void Freeze();
     void StopFreeze();
-    static void CreateDeathEffect(engine::Vec3 position, engine::Vec3 scale);
+    static engine::Node& CreateDeathEffect(engine::Vec3 position, engine::Vec3 scale);
 
     // Leaving the match.
     void StartWaitRespawnEnemy(IEatable& hole);

@@ -90,7 +90,7 @@ private:
     float scale() const { return node().localScale().x; }
 
     void ScoreAddFood(ObjScore& food, int level);
-    void TryShowAddScore(int score, const engine::Template<>& view);
+    void AddScore(int amount, const engine::Template<>& view);
     engine::Routine PopUpScore(int score, engine::Template<> view);
     void ScoreAddReaction();
     void ActualLevelUp();

@@ -13,7 +13,7 @@ public:
     void SetOffset(float distance, float height) { _wantedOffset = {0, height, -distance}; }
     /// Jumps back to the view from before the match.
     void Reset();
-    /// Call late in every frame. While the game is frozen the camera does not lag.
+    /// Call late in every frame. Until the match starts it sits right on the target.
     void Follow(engine::Node& camera, engine::Vec3 target);
 
 private:
@@ -28,6 +28,7 @@ private:
     engine::Vec3 _offset{0};
     engine::Vec3 _offsetVelocity{0};
     engine::Vec3 _wantedOffset{0};
+    bool _hasStarted = false;
 };
 
 }  // namespace nebrix

@@ -22,6 +22,7 @@ public:
 private:
     void OnCreate() override;
 
+    void ApplySpeed();
     void LevelUp();
     void StartBooster(const SpeedBoosterCharacteristics& booster);
     void StopBooster();
@@ -32,6 +33,7 @@ private:
     void StopGame();
 
     engine::Ref<Joystick> _thisJoystick;
+    float _baseSpeed = 0;
     float _tempSpeed = 0;
     /// Not part of the speed while a booster runs.
     float _tempSpeedAbility = 0;

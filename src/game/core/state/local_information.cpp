@@ -1,6 +1,9 @@
 #include "game/core/state/local_information.h"
 
 #include "game/hud/abilities/ability_activation_ui.h"
+#include "game/boosters/types/autoplay_booster.h"
+#include "game/match/holes/player_clones_controller.h"
+#include "game/match/scene/change_light_color.h"
 
 namespace nebrix {
 namespace {
@@ -25,8 +28,11 @@ void LocalInformation::Reset() {
     Clear(additionalBoostersCount, additionalBoostersAbilityCount, isChoseBoosterType, isShowingSuperBooster);
     enemiesSpeedKoef = 1;
     if (abilityActivationUI) abilityActivationUI->ResetView();
-    // TODO: scene lights: return lightColor to its default.
-    // TODO: autoplay booster: switch it off.
+    if (lightColor) lightColor->ResetColor();
+    AutoplayBooster::ForceSetAutoplay(false);
+
+    static PlayerClonesController clones;
+    playerClonesController = clones;
 }
 
 float LocalInformation::CalculatePercent() {

@@ -22,6 +22,7 @@
 #include "game/match/modes/base_game_mode_handler.h"
 #include "game/match/modes/base_game_mode_parameters.h"
 #include "game/world/props/path_movement.h"
+#include "game/world/props/slerp_to_look_at.h"
 
 namespace nebrix {
 
@@ -42,18 +43,6 @@ constexpr float kGrowBackSize = 2;
 constexpr float kGrowBackSeconds = 0.2f;
 /// A magnet narrows the largest objects that the hole can take, so that they slide in.
 constexpr float kMagnetColliderScale = 0.65f;
-
-/// The axis, in the object's own space, about which it tumbles towards a point.
-Vec3 RotationDirection(const engine::Node& object, Vec3 point) {
-    const Vec3 towards = engine::Normalized(point - object.position());
-    const float heading = object.eulerAngles().y;
-    const float quarters = heading / 90;
-    if (heading <= 90) return towards + Vec3(1 - quarters, 0, 1 - quarters);
-    if (heading <= 180) return towards + Vec3(2 - quarters, 0, 1 - quarters);
-    if (heading <= 270) return towards + Vec3(quarters - 1, 0, quarters - 3);
-    if (heading <= 359) return towards + Vec3(5 - quarters, 0, quarters - 3);
-    return towards;
-}
 
 }  // namespace
 
@@ -207,10 +196,10 @@ engine::Routine ObjScore::Swallow(Vec3 eaterPosition, bool eaterIsPlayer) {
     ++LocalInformation::deadFood;
     DisablePhysics();
     StopMagneto();
-    if (_thisPathMovement) _thisPathMovement->SetEnabled(false);
+    if (_thisPathMovement) _thisPathMovement->StopMovement();
 
     const float spinSpeed = eaterIsPlayer || _isTree ? 0 : kBotSpinSpeed;
-    const Vec3 axis = engine::Normalized(RotationDirection(node(), eaterPosition));
+    const Vec3 axis = engine::Normalized(TumbleAxis(node(), eaterPosition));
     const auto sinking = StartRoutine(Sink(eaterIsPlayer ? kPlayerFallSpeed : kBotFallSpeed, spinSpeed, axis));
     co_await engine::Seconds(kSinkSeconds);
     sinking.Stop();
@@ -252,7 +241,6 @@ engine::Routine ObjScore::ComeBack(float delay) {
 void ObjScore::Restore() {
     _isActive = true;
     SetVisible(true);
-    if (_thisPathMovement) _thisPathMovement->SetEnabled(true);
     _onRestoreActions.Invoke();
     onRestoreAciton.Emit();
     if (_thisObjScoreSoundPlayer) _thisObjScoreSoundPlayer->EnableSound();

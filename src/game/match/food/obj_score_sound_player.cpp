@@ -14,7 +14,7 @@ void ObjScoreSoundPlayer::Initialize() {
 }
 
 void ObjScoreSoundPlayer::Update(bool isSoundDisabled) {
-    const bool muted = isSoundDisabled || PREFS.GetInt(PlayerPrefsController::Sounds, 1) != 1;
+    const bool muted = isSoundDisabled || platform::Prefs().GetInt(PlayerPrefsController::Sounds, 1) != 1;
     for (const auto& source : _audioSources) {
         if (source) source->SetMuted(muted);
     }

@@ -11,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/boosters/boosters_controller.h"
-#include "game/boosters/create_boosters.h"
 #include "game/boosters/types/autoplay_booster.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/containers/additional_settings_container.h"
@@ -348,7 +347,7 @@ engine::Routine PlayerControl::StayImmortal() {
 
 void PlayerControl::TurnIntoSpirit() {
     _isSpirit = _isLive = true;
-    if (const auto& boosters = LocalInformation::createBoostersComponent) boosters->ResetActor();
+    // TODO: in-match boosters: clear the bar with CreateBoosters::ResetActor.
     AutoplayBooster::ForceSetAutoplay(true);
     LocalInformation::joystick->activated = false;
 }

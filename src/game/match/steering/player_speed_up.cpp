@@ -89,7 +89,7 @@ void PlayerSpeedUp::StopAbility() {
 }
 
 void PlayerSpeedUp::RefreshImages() {
-    _thisJoystick->SetImagesAlpha(static_cast<float>(PREFS.GetInt(PlayerPrefsController::Joystick, 0)));
+    _thisJoystick->SetImagesAlpha(static_cast<float>(platform::Prefs().GetInt(PlayerPrefsController::Joystick, 0)));
 }
 
 void PlayerSpeedUp::StartGame() {

@@ -27,8 +27,8 @@ void AdditionalBoosterControl::Fly(engine::Node& slot, engine::Label& counterLab
     StartRoutine(Flight(slot, counterLabel, isGotByAbility));
 }
 
-engine::Routine AdditionalBoosterControl::Flight(engine::Ref<engine::Node> slot, engine::Ref<engine::Label> counterLabel,
-                                                 bool isGotByAbility) {
+engine::Routine AdditionalBoosterControl::Flight(engine::Ref<engine::Node> slot,
+                                                 engine::Ref<engine::Label> counterLabel, bool isGotByAbility) {
     co_await engine::ScaleTo(node(), _shownScale, 1).Ease(engine::Ease::OutBack).Unscaled();
     engine::ScaleTo(node(), 1.f, 1).Unscaled();
     co_await engine::JumpTo(node(), slot->position(), _jumpPower * engine::Canvas::scaleFactor(), 1, 1)

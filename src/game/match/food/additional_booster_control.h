@@ -17,7 +17,8 @@ public:
     void Fly(engine::Node& slot, engine::Label& counterLabel, bool isGotByAbility);
 
 private:
-    engine::Routine Flight(engine::Ref<engine::Node> slot, engine::Ref<engine::Label> counterLabel, bool isGotByAbility);
+    engine::Routine Flight(engine::Ref<engine::Node> slot, engine::Ref<engine::Label> counterLabel,
+                           bool isGotByAbility);
 
     float _shownScale = 4;
     /// In canvas units.

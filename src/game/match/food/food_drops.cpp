@@ -37,7 +37,8 @@ const engine::Template<>* FindIcon(BoosterType type) {
 /// Fixes the kind for the rest of the match; false when the player has opened none that may drop.
 bool ChooseKind() {
     auto kinds = GameDifficulty::GetCurrentGlobalParameters().targetActionBoosters;
-    std::erase_if(kinds, [](BoosterType type) { return !BoostersController::IsBoosterOpened(type) || !FindIcon(type); });
+    std::erase_if(kinds,
+                  [](BoosterType type) { return !BoostersController::IsBoosterOpened(type) || !FindIcon(type); });
     if (kinds.empty()) return false;
     LocalInformation::additionalBooster = engine::Dice().Pick(kinds);
     LocalInformation::isChoseBoosterType = true;

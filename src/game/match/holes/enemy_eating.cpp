@@ -149,7 +149,8 @@ void Enemy::UpdateLevelView() {
     const int level = tableLevel();
     _enemyName->UpdateName();
     _growth.Stop();
-    _growth = StartRoutine(GameControllerInstance::LevelUpPlayer(node(), scale(), GameControllerInstance::HoleSize(level)));
+    _growth =
+        StartRoutine(GameControllerInstance::LevelUpPlayer(node(), scale(), GameControllerInstance::HoleSize(level)));
     _sphereCollider->SetRadius(std::max(_sphereCollider->radius() - 1, 0.f));
 
     const GameModeTypes mode = CurrentMode()->type();

@@ -27,7 +27,8 @@ float BiteReach(float holeSize, float foodSize) {
 
 void ShowPvpEffect() {
     if (LocalInformation::pvpEffect) return;
-    LocalInformation::pvpEffect = ApplicationController::prefabs().bossEffect.Instantiate(*LocalInformation::mainCanvas);
+    LocalInformation::pvpEffect =
+        ApplicationController::prefabs().bossEffect.Instantiate(*LocalInformation::mainCanvas);
 }
 
 }  // namespace nebrix

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/boosters/types/autoplay_booster.h"
+#include "game/boosters/ui/create_boosters.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/containers/game_controller.h"
@@ -223,7 +224,8 @@ void PlayerControl::ActualLevelUp() {
     // After a forced level-up the score lags behind the level, and the hole has had its growth already.
     const bool isLagging = earned < level;
     ++earned;
-    if (auto* doubling = SkinAbility<X2LvlUpAbility>(); doubling && level < TopLevel() - 1 && doubling->TryGetChance()) {
+    if (auto* doubling = SkinAbility<X2LvlUpAbility>();
+        doubling && level < TopLevel() - 1 && doubling->TryGetChance()) {
         ++earned;
         *score = thresholds.at(level + 1);
         RaiseLevel(1);
@@ -267,9 +269,11 @@ void PlayerControl::ShowLevelUp() {
 
 // The zoom goes on while the hole is eaten, so it does not run on the hole's node.
 void PlayerControl::ZoomToLevel(int level) {
-    const auto& table = engine::Screen::IsLandscape() ? Location().fieldOfViewLandscape : Location().fieldOfViewPortrait;
+    const auto& table =
+        engine::Screen::IsLandscape() ? Location().fieldOfViewLandscape : Location().fieldOfViewPortrait;
     _cameraLevelUp.Stop();
-    _cameraLevelUp = engine::Runner::StartFor(*this, GameControllerInstance::LevelUpCamera(table.at(level), _cameraMain));
+    _cameraLevelUp =
+        engine::Runner::StartFor(*this, GameControllerInstance::LevelUpCamera(table.at(level), _cameraMain));
 }
 
 void PlayerControl::CheckSuperBooster() {

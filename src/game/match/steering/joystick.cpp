@@ -110,12 +110,14 @@ void Joystick::TrackTouch() {
 
     // The base trails a finger that goes too far, so that turning round never takes a long way back.
     const Vec2 offset = _touch->position - _touch->origin;
-    if (glm::length(offset) > ReachInPixels()) _touch->origin = _touch->position - glm::normalize(offset) * ReachInPixels();
+    if (glm::length(offset) > ReachInPixels())
+        _touch->origin = _touch->position - glm::normalize(offset) * ReachInPixels();
 }
 
 Vec2 Joystick::TouchDirection() const {
     const Vec2 offset = _touch->position - _touch->origin;
-    return engine::Normalized(offset) * engine::InverseLerp(_deadZone, _fullSpeedAt, glm::length(offset) / ReachInPixels());
+    return engine::Normalized(offset) *
+           engine::InverseLerp(_deadZone, _fullSpeedAt, glm::length(offset) / ReachInPixels());
 }
 
 void Joystick::UpdateActor() {

@@ -1,0 +1,95 @@
+#include "drive/command.h"
+#include "drive/gestures.h"
+#include "drive/pilot.h"
+#include "drive/screen_reader.h"
+#include "drive/session.h"
+#include "engine/base/time.h"
+#include "engine/host/input.h"
+#include "engine/host/screen.h"
+#include "game/core/state/local_information.h"
+#include "game/hud/timers/start_timer.h"
+#include "game/match/flow/game_manager.h"
+#include "game/match/holes/player_control.h"
+#include "game/match/steering/joystick.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+using Match = nebrix::LocalInformation;
+using Phase = engine::PointerEvent::Phase;
+
+/// A finger on the joystick, in a part of the screen that the match's interface leaves free.
+class Thumb {
+public:
+    ~Thumb() { Lift(); }
+
+    /// Takes effect in the next frame.
+    void Push(Vec2 direction) {
+        if (!std::exchange(_isDown, true)) engine::Input::SendPointer({Phase::Down, 0, Rest()});
+        engine::Input::SendPointer({Phase::Move, 0, Rest() + direction * Match::joystick->ReachInPixels() * 0.9f});
+    }
+
+    void Lift() {
+        if (std::exchange(_isDown, false)) engine::Input::SendPointer({Phase::Up, 0, Rest()});
+    }
+
+private:
+    static Vec2 Rest() { return Vec2(engine::Screen::size()) * Vec2(0.5f, 0.3f); }
+
+    bool _isDown = false;
+};
+
+int FramesOf(double seconds) {
+    return engine::RoundToInt(seconds / kFrameSeconds);
+}
+
+void RequireMatch() {
+    Boot();
+    if (!Match::joystick || !Match::gameManagerComp) throw Failure("no match is being played");
+}
+
+/// Every offer is a popup, and closing it declines it.
+void DeclineOffer() {
+    const ScreenReader screen;
+    for (const auto* shown : screen.Find("Panel/Close")) {
+        if (const auto point = screen.TapPoint(*shown)) return TapAt(*point);
+    }
+}
+
+const Command kSteer("steer", [](Words& words, Json&) {
+    Vec2 direction;
+    direction.x = static_cast<float>(words.Number());
+    direction.y = static_cast<float>(words.Number());
+    const double seconds = words.Number();
+    RequireMatch();
+    Thumb thumb;
+    thumb.Push(engine::Normalized(direction));
+    RunSeconds(seconds);
+    thumb.Lift();
+    RunFrame();
+});
+
+const Command kPlay("play", [](Words& words, Json&) {
+    constexpr int kFramesBetweenTaps = 20;
+    const int frames = FramesOf(words.Number());
+    RequireMatch();
+    Pilot pilot;
+    Thumb thumb;
+    for (int frame = 0; frame < frames && Match::gameManagerComp && !Match::gameManagerComp->isOver(); ++frame) {
+        if (engine::Time::scale() > 0) {
+            if (Match::player && Match::player->node().IsActive()) thumb.Push(pilot.Direction());
+        } else {
+            thumb.Lift();
+            if (frame % kFramesBetweenTaps == 0) {
+                nebrix::StartTimer::IsWaiting() ? TapAt(Vec2(engine::Screen::size()) / 2.f) : DeclineOffer();
+            }
+        }
+        RunFrame();
+    }
+    thumb.Lift();
+    RunFrame();
+});
+
+}  // namespace
+}  // namespace drive

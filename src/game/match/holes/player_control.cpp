@@ -12,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/boosters/types/autoplay_booster.h"
-#include "game/boosters/ui/create_boosters.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/containers/game_controller.h"

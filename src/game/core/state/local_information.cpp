@@ -1,7 +1,7 @@
 #include "game/core/state/local_information.h"
 
-#include "game/hud/abilities/ability_activation_ui.h"
 #include "game/boosters/types/autoplay_booster.h"
+#include "game/hud/abilities/ability_activation_ui.h"
 #include "game/match/holes/player_clones_controller.h"
 #include "game/match/scene/change_light_color.h"
 

@@ -33,7 +33,6 @@ public:
     engine::Ref<GameManager> gameManager;
     engine::Ref<CameraRay> cameraRay;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<engine::Camera> uiCamera;
     engine::Ref<SetStartParams> setStartParams;
     engine::Ref<SceneResetContext> sceneResetContext;
     engine::Ref<AcitonUIInitializer> actionUIInitializer;

@@ -10,13 +10,10 @@
 #include "game/match/flow/hole_spawner.h"
 #include "game/match/reset/resettable.h"
 
-namespace engine {
-class AudioClip;
-}
-
 namespace nebrix {
 
 class GameController;
+struct Sound;
 
 /// Sets each match of a location scene up, and books its result when "Winner" or "GameOver" is broadcast.
 class GameManager final : public engine::Component, public IResettableActor {
@@ -50,6 +47,8 @@ public:
     void InitContestTasks(bool isTargetImmortalToEnemies);
     void InitActiveTask();
     engine::Node& CreateTutorialActiveTasks(const engine::Template<>& view);
+    /// Has the next reset destroy this.
+    void KeepForThisMatch(engine::Node& object);
     void InitNextKickObject();
     void InitRoyalBattleText();
     void InitScoresParentObject();
@@ -82,16 +81,15 @@ private:
     void Init();
     void InitGameOverObject();
     void ActivateProgressBar();
-    engine::Node& CreateTemporary(const engine::Template<>& view);
     void DoStartTimer();
     void PlayBackMusic();
     void RespawnPlayer();
-    void AddTime();
+    void ListenForAddTime();
 
     void GameOver();
     void Winner();
     void BookWin();
-    void StopGameReaction(const engine::AudioClip& sound);
+    void StopGameReaction(const Sound& sound);
     void ShowRewardForm();
     void PlayWinParticles();
     void HideActionUI();

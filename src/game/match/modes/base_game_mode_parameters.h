@@ -21,6 +21,10 @@ public:
 
     /// A new handler at every call. It may keep a reference to these parameters, which last for the process.
     virtual std::shared_ptr<BaseGameModeHandler> GetModeHandler() const = 0;
+    /// Seconds for which an eaten bot or clone stays away, in a mode that brings it back.
+    virtual float holeRespawnTime() const { return 0; }
+    /// False for an event that celebrates a win in its own way.
+    virtual bool hasWinConfetti() const { return true; }
 
     int maxPlayerLevel = 0;
     int maxEnemyLevel = 0;

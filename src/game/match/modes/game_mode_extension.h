@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/match/modes/game_mode_types.h"
 
@@ -13,6 +15,9 @@ enum class OddityEventType : uint8_t { Farm, Town, Paris, Castle, Necro };
 enum class CollectingObjectsEventType : uint8_t { House, Candy, Park, Western, Farm2 };
 enum class EnemiesHuntEventType : uint8_t { Military, Forest, Park, Winter, Goblins };
 enum class TimeIncreasingEventType : uint8_t { Military, Town2, Candy, Western };
+
+struct TutorialModeParameter;
+using TutorialOrder = std::vector<TutorialModeParameter>;
 
 struct ModeTerms {
     std::string_view name;
@@ -36,6 +41,10 @@ public:
 
     /// For the menus. Both are empty for a mode that they do not describe.
     static ModeTerms GetModeTerm(GameModeTypes mode);
+
+    static std::string ConvertTutorialOrderToString(const TutorialOrder& order);
+    /// The default, unless the text lists exactly five tutorial modes, each with its time.
+    static TutorialOrder ConvertStringToTutorialOrder(std::string_view text, const TutorialOrder& defaultOrder);
 };
 
 }  // namespace nebrix

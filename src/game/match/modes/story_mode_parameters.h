@@ -46,6 +46,7 @@ class DeathMatchGameModeParameters : public ArenaModeParameters {
 public:
     void Describe(engine::Fields& fields) override;
     std::shared_ptr<BaseGameModeHandler> GetModeHandler() const override;
+    float holeRespawnTime() const override { return static_cast<float>(timeToRespawnEnemy); }
 
     /// Seconds until an eaten hole is back.
     int timeToRespawnEnemy = 0;

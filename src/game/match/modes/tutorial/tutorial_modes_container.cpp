@@ -1,6 +1,7 @@
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 
 #include "engine/data/asset.h"
+#include "game/match/modes/game_mode_extension.h"
 
 namespace nebrix {
 namespace {
@@ -45,10 +46,7 @@ std::vector<TutorialModeParameter> TutorialModesContainer::GetDefaultModeParamet
 }
 
 std::string TutorialModesContainer::GetActualModesOrderRemoteDefault() const {
-    engine::XmlElement order{"tutorialModesOrderPref"};
-    for (const TutorialModeParameter& level : GetDefaultModeParameters())
-        order.children.push_back(level.ConvertToXElement());
-    return order.ToString();
+    return GameModeExtension::ConvertTutorialOrderToString(GetDefaultModeParameters());
 }
 
 }  // namespace nebrix

@@ -1,0 +1,116 @@
+#include "game/match/modes/game_mode_extension.h"
+
+#include "engine/base/enum.h"
+#include "engine/base/log.h"
+#include "game/match/modes/tutorial/tutorial_modes_container.h"
+
+namespace nebrix {
+namespace {
+
+using enum GameModeTypes;
+
+constexpr size_t kTutorialLevels = 5;
+
+struct Family {
+    GameModeTypes first;
+    GameModeTypes last;
+
+    bool Has(GameModeTypes mode) const { return mode >= first && mode <= last; }
+    template <class SubType>
+    SubType IndexOf(GameModeTypes mode) const {
+        return static_cast<SubType>(Has(mode) ? static_cast<int>(mode) - static_cast<int>(first) : 0);
+    }
+};
+
+constexpr Family kZints{EventZintsCastle, EventZintsTown};
+constexpr Family kOddity{EventOddityFarm, EventOddityNecro};
+constexpr Family kCollecting{EventCollectingObjectsHouse, EventCollectingObjectsFarm2};
+constexpr Family kHunt{EventEnemiesHuntMilitary, EventEnemiesHuntGoblins};
+constexpr Family kTimeRace{EventTimeIncreasingMilitary, EventTimeIncreasingWestern};
+constexpr Family kTutorial{TutorialDeathMatch, TutorialPvP};
+
+}  // namespace
+
+bool GameModeExtension::IsZintsEvent(GameModeTypes mode) {
+    return kZints.Has(mode);
+}
+
+bool GameModeExtension::IsOddityEvent(GameModeTypes mode) {
+    return kOddity.Has(mode);
+}
+
+bool GameModeExtension::IsCollectingObjectsEvent(GameModeTypes mode) {
+    return kCollecting.Has(mode);
+}
+
+bool GameModeExtension::IsEnemiesHuntEvent(GameModeTypes mode) {
+    return kHunt.Has(mode);
+}
+
+bool GameModeExtension::IsTimeIncreasingEvent(GameModeTypes mode) {
+    return kTimeRace.Has(mode);
+}
+
+ZintsEventType GameModeExtension::ConvertToZintsEvent(GameModeTypes mode) {
+    return kZints.IndexOf<ZintsEventType>(mode);
+}
+
+OddityEventType GameModeExtension::ConvertToOddityEvent(GameModeTypes mode) {
+    return kOddity.IndexOf<OddityEventType>(mode);
+}
+
+CollectingObjectsEventType GameModeExtension::ConvertToCollectingObjectsEvent(GameModeTypes mode) {
+    return kCollecting.IndexOf<CollectingObjectsEventType>(mode);
+}
+
+EnemiesHuntEventType GameModeExtension::ConvertToHuntEvent(GameModeTypes mode) {
+    return kHunt.IndexOf<EnemiesHuntEventType>(mode);
+}
+
+TimeIncreasingEventType GameModeExtension::ConvertToTimeIncreasingEvent(GameModeTypes mode) {
+    return kTimeRace.IndexOf<TimeIncreasingEventType>(mode);
+}
+
+ModeTerms GameModeExtension::GetModeTerm(GameModeTypes mode) {
+    switch (mode) {
+        case Classic: return {"Modes/Classic", "Modes/ClassicDesc"};
+        case DeathMatch:
+        case TutorialDeathMatch: return {"Modes/PreDeathmatch", "Modes/PreDeathmatchDesc"};
+        case BattleRoyale:
+        case TutorialBattleRoyale: return {"Modes/PreRoyalBattle", "Modes/PreRoyalBattleDesc"};
+        case Solo:
+        case TutorialSolo: return {"Modes/PreSolo", "Modes/PreSoloDesc"};
+        case Unlimited:
+        case TutorialUnlimited: return {"Modes/PreUnlimited", "Modes/PreUnlimitedDesc"};
+        case PvP:
+        case TutorialPvP: return {"Modes/PrePVP", "Modes/PrePVPDesc"};
+        case PvPUnlimited: return {"Modes/DuelUnlimit", "Modes/DuelUnlimitDesk"};
+        default: return {};
+    }
+}
+
+std::string GameModeExtension::ConvertTutorialOrderToString(const TutorialOrder& order) {
+    engine::XmlElement element{"tutorialModesOrderPref"};
+    for (const TutorialModeParameter& level : order) element.children.push_back(level.ConvertToXElement());
+    return element.ToString();
+}
+
+TutorialOrder GameModeExtension::ConvertStringToTutorialOrder(std::string_view text,
+                                                              const TutorialOrder& defaultOrder) {
+    if (text.empty()) return defaultOrder;
+    const auto element = engine::XmlElement::Parse(text);
+    if (!element) {
+        engine::Log::Error("The tutorial order is not well formed: {}", text);
+        return defaultOrder;
+    }
+    TutorialOrder order;
+    for (const engine::XmlElement& level : element->children) {
+        const auto mode = engine::ParseEnum<GameModeTypes>(level.name);
+        const auto time = level.Int("time");
+        if (!mode || !kTutorial.Has(*mode) || !time) return defaultOrder;
+        order.push_back({*mode, *time});
+    }
+    return order.size() == kTutorialLevels ? order : defaultOrder;
+}
+
+}  // namespace nebrix

@@ -16,6 +16,7 @@
 #include "game/core/windows/pop_up_controller.h"
 #include "game/core/windows/ui_overlay_canvas.h"
 #include "game/economy/currencies/stars.h"
+#include "game/match/difficulty/game_difficulty.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/online/gpgs_controller.h"
 #include "game/ui/first_launch/meet_window.h"
@@ -166,7 +167,7 @@ Routine MainSettings::SecondServicesInitialization() {
 
     boot::ResetNotifications();
     GPGS_Controller::Login();
-    // TODO: adaptive difficulty: GameDifficulty::Initialize.
+    GameDifficulty::Initialize();
     co_await EndOfFrame();
 
     ApplicationController::overlayCanvas->Require<UIOverlayCanvas>().InitContexts();

@@ -1,7 +1,7 @@
 #include "game/match/flow/action_scene_context.h"
 
 #include "engine/render/camera.h"
-#include "game/boosters/ui/create_boosters.h"
+#include "game/boosters/bar/create_boosters.h"
 #include "game/hud/abilities/ability_activation_ui.h"
 #include "game/hud/aciton_ui_initializer.h"
 #include "game/hud/game_action_ui.h"
@@ -11,7 +11,6 @@
 #include "game/match/modes/base_game_mode_handler.h"
 #include "game/match/reset/scene_reset_context.h"
 #include "game/match/reset/set_start_params.h"
-#include "game/match/scene/set_canvas_scaler_match.h"
 #include "game/match/steering/camera_ray.h"
 #include "game/match/steering/joystick.h"
 #include "game/match/steering/player_speed_up.h"
@@ -44,7 +43,6 @@ void ActionSceneContext::OnStart() {
     gameManager->AwakeActor();
     createBoosters->AwakeActor();
     abilityActivationUI->AwakeActor();
-    if (setCanvasScalerMatch) setCanvasScalerMatch->AwakeActor();
     setStartParams->AwakeActor();
     _foodHandler.AwakeActor();
     joystick->AwakeActor();
@@ -74,7 +72,6 @@ void ActionSceneContext::CreateInterface() {
     actionUIInitializer->AwakeActor();
     GameActionUI& hud = actionUIInitializer->gameActionUIInstance();
     JoystickCanvas& controls = actionUIInitializer->joystickCanvasInstance();
-    setCanvasScalerMatch = hud.scalerMatch->Get<SetCanvasScalerMatch>();
     createBoosters = hud.createBoostrs->Require<CreateBoosters>();
     abilityActivationUI = hud.abilityActivationUI;
     pauseButton = hud.pauseButton;
@@ -93,7 +90,6 @@ void ActionSceneContext::StartContext() {
     gameManager->StartActor();
     cameraRay->StartActor();
     createBoosters->StartActor();
-    if (setCanvasScalerMatch) setCanvasScalerMatch->StartActor();
     setStartParams->StartActor();
     _foodHandler.StartActor();
     joystick->StartActor();

@@ -135,6 +135,7 @@ void GameManager::BookWin() {
 void GameManager::StopGameReaction(const Sound& sound) {
     _isStopped = true;
     const auto mode = CurrentMode();
+    const BaseGameModeParameters* parameters = controller().modeParameters;
     BookProgress();
     BookKills();
     if (mode->isHaveStoryTasks()) Match::gameTaskController->RefreshCompleteTasks(false);
@@ -145,6 +146,7 @@ void GameManager::StopGameReaction(const Sound& sound) {
     mode->OnStopGameReaction(*this);
     // The after-game screen may have applied a mode to read its name; what follows reports on the one just played.
     controller().modeHandler = mode;
+    controller().modeParameters = parameters;
     if (!App::isDzen) AudioSystem::Play(sound);
     AudioSystemExtension::TurnOffActionVolume();
     AudioSystemExtension::TurnOffActionMusicVolume();

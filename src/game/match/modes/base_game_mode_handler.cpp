@@ -5,7 +5,7 @@
 #include "engine/host/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/boosters/ui/create_boosters.h"
+#include "game/boosters/bar/create_boosters.h"
 #include "game/core/containers/game_controller.h"
 #include "game/core/containers/prefabs_container.h"
 #include "game/core/events/context_hub.h"

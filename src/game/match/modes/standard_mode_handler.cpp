@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "game/boosters/ui/create_boosters.h"
+#include "game/boosters/bar/create_boosters.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/core/containers/game_controller.h"
 #include "game/core/events/messenger.h"

@@ -1,0 +1,116 @@
+#include "drive/command.h"
+#include "drive/session.h"
+#include "engine/base/enum.h"
+#include "engine/scene/scenes.h"
+#include "game/core/containers/game_controller.h"
+#include "game/core/prefs/map_navigation_prefs.h"
+#include "game/core/scenes/build_scenes.h"
+#include "game/core/scenes/level_selection.h"
+#include "game/core/scenes/load_screen_link.h"
+#include "game/core/scenes/start_game.h"
+#include "game/core/state/application_controller.h"
+#include "game/core/state/local_information.h"
+#include "game/hud/timers/start_timer.h"
+#include "game/match/flow/game_manager.h"
+#include "game/match/holes/enemy.h"
+#include "game/match/holes/player_control.h"
+#include "game/match/modes/base_game_mode_handler.h"
+#include "game/progression/store/maps_data_base.h"
+
+namespace drive {
+namespace {
+
+using App = nebrix::ApplicationController;
+using Match = nebrix::LocalInformation;
+using nebrix::MapNavigationPrefs;
+using nebrix::MapsDataBase;
+
+bool IsUncovered() {
+    return !nebrix::StartGame::IsLoading() && !nebrix::LoadScreenLink::IsVisible();
+}
+
+bool IsOver() {
+    return Match::gameManagerComp && Match::gameManagerComp->isOver();
+}
+
+/// Waits for the menus, and selects a location there.
+nebrix::refactored::MapData& SelectLocation(int slot) {
+    RunUntil([] { return engine::Scenes::current() != nebrix::BuildIndex(nebrix::BuildScenes::Loading) && IsUncovered(); },
+             kDefaultPatience, "the menus");
+    if (slot < 0 || slot >= MapsDataBase::mapsCount()) throw Failure("there is no such location");
+    MapNavigationPrefs::SaveSelectedPlayerMap(slot);
+    return MapsDataBase::GetMap(slot);
+}
+
+void AwaitOpeningTap() {
+    if (!nebrix::StartGame::IsLoading()) throw Failure("the game refused to start the match");
+    RunUntil([] { return IsUncovered() && nebrix::StartTimer::IsWaiting(); }, kDefaultPatience, "the match");
+}
+
+nebrix::GameModeTypes ParseMode(const std::string& word) {
+    for (const engine::EnumEntry& mode : engine::EnumEntries<nebrix::GameModeTypes>()) {
+        if (engine::EqualsInAnyCase(mode.name, word) || std::to_string(mode.value) == word) {
+            return static_cast<nebrix::GameModeTypes>(mode.value);
+        }
+    }
+    throw Failure("there is no mode " + word);
+}
+
+Json DescribeHole(nebrix::IEatable& hole, bool isAlive) {
+    const engine::Node& node = hole.getSceneObject();
+    const auto entryIn = [key = engine::Ref(hole)](const nebrix::ScoreTable& table) {
+        const int* value = table.Find(key);
+        return value ? *value : 0;
+    };
+    return {{"name", node.name()},
+            {"x", node.position().x},
+            {"z", node.position().z},
+            {"level", entryIn(Match::enemiesLevels)},
+            {"score", entryIn(Match::scores)},
+            {"kills", entryIn(Match::enemiesKills)},
+            {"alive", isAlive && node.IsActive()}};
+}
+
+const Command kLevel("level", [](Words& words, Json&) {
+    const int slot = words.Integer();
+    const int level = words.Integer();
+    if (level < 0 || level >= SelectLocation(slot).levelsCount()) throw Failure("there is no such level");
+    MapNavigationPrefs::SaveSelectedPlayerLevel(level);
+    MapNavigationPrefs::SaveIsLastPlay(true);
+    App::isDzen = false;
+    nebrix::StartGame::PlayMatch();
+    AwaitOpeningTap();
+});
+
+const Command kFree("free", [](Words& words, Json&) {
+    const int slot = words.Integer();
+    const nebrix::GameModeTypes mode = ParseMode(words.Text());
+    const engine::Ref<nebrix::GameController> location = SelectLocation(slot).gameController();
+    nebrix::LevelSelection::SelectLocation(*location);
+    location->ApplyStoryMode(mode);
+    nebrix::StartGame::PlayDzen();
+    AwaitOpeningTap();
+});
+
+const Command kUntilOver("until over", [](Words& words, Json&) {
+    RunUntil(IsOver, words.NumberOr(kDefaultPatience), "the end of the match");
+});
+
+const Hook kMatchState(Hook::State, [](Json& state) {
+    if (!Match::gameManagerComp || !Match::player) return;
+    Json bots = Json::array();
+    for (const auto& bot : Match::enemies) {
+        if (bot) bots.push_back(DescribeHole(*bot, bot->isAlive()));
+    }
+    state["match"] = {{"mode", engine::EnumName(nebrix::CurrentMode()->type())},
+                      {"running", Match::gameManagerComp->isRunning() && !nebrix::StartTimer::IsWaiting()},
+                      {"over", IsOver()},
+                      {"won", IsOver() && App::isWin},
+                      {"objects", Match::foodModels.size()},
+                      {"eaten", Match::deadFood},
+                      {"player", DescribeHole(*Match::player, true)},
+                      {"bots", bots}};
+});
+
+}  // namespace
+}  // namespace drive

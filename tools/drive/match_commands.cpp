@@ -35,8 +35,11 @@ bool IsOver() {
 
 /// Waits for the menus, and selects a location there.
 nebrix::refactored::MapData& SelectLocation(int slot) {
-    RunUntil([] { return engine::Scenes::current() != nebrix::BuildIndex(nebrix::BuildScenes::Loading) && IsUncovered(); },
-             kDefaultPatience, "the menus");
+    RunUntil(
+        [] {
+            return engine::Scenes::currentIndex() > nebrix::BuildIndex(nebrix::BuildScenes::Loading) && IsUncovered();
+        },
+        kDefaultPatience, "the menus");
     if (slot < 0 || slot >= MapsDataBase::mapsCount()) throw Failure("there is no such location");
     MapNavigationPrefs::SaveSelectedPlayerMap(slot);
     return MapsDataBase::GetMap(slot);

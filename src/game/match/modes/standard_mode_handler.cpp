@@ -75,9 +75,11 @@ void StandardModeHandler::CheckRewardBooster() {
 
 void StandardModeHandler::OnEnemyFindTarget(Enemy& enemy) {
     if (const auto* food = dynamic_cast<const ObjScore*>(enemy.closest())) enemy.SetFoodSize(food->size());
-    if (const auto* bot = dynamic_cast<const Enemy*>(enemy.closest())) enemy.SetFoodSize(static_cast<float>(bot->level()));
+    if (const auto* bot = dynamic_cast<const Enemy*>(enemy.closest()))
+        enemy.SetFoodSize(static_cast<float>(bot->level()));
     const Hunting hunting = botHunting();
-    if (hunting == Hunting::Always || (hunting == Hunting::WhenAllowed && enemy.isEatEnemies())) enemy.FindClosestEnemy();
+    if (hunting == Hunting::Always || (hunting == Hunting::WhenAllowed && enemy.isEatEnemies()))
+        enemy.FindClosestEnemy();
 }
 
 void StandardModeHandler::OnEnemyEatPlayer(Enemy& killer, PlayerControl&) {

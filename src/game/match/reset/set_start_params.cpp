@@ -116,7 +116,8 @@ void SetStartParams::RotateLocation() {
     // TODO: five-level tutorial track: its levels keep their rotation too (FirstTutorialHandler::isSelected).
     using enum Locations;
     if (const Locations it = App::gameController->location; it == House || it == City || it == Candy) return;
-    _locationGO->SetRotation(engine::AngleAxis(static_cast<float>(engine::Dice().Pick(_rotationsVariants)), engine::kUp));
+    _locationGO->SetRotation(
+        engine::AngleAxis(static_cast<float>(engine::Dice().Pick(_rotationsVariants)), engine::kUp));
 }
 
 void SetStartParams::ClearOldObjects() {

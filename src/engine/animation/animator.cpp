@@ -69,6 +69,11 @@ void Animator::Rebind() {
     _rig.Bind({}, node());
     _current.reset();
     _requested = 0;
+    for (const State& state : _states) {
+        for (const auto& behaviour : state.behaviours) {
+            if (behaviour) behaviour->_destroyed = false;
+        }
+    }
 }
 
 std::string_view Animator::state() const {

@@ -17,11 +17,13 @@ public:
     virtual void OnStateEnter(Animator&) {}
     virtual void OnStateExit(Animator&) {}
 
-    /// It is not called again.
+    /// It is not called again until its animator is rebound.
     void Destroy() { _destroyed = true; }
     bool IsDestroyed() const { return _destroyed; }
 
 private:
+    friend class Animator;
+
     bool _destroyed = false;
 };
 

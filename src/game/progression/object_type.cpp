@@ -12,6 +12,15 @@ bool SetIfNamed(Enum& criterion, std::string_view name) {
     return member.has_value();
 }
 
+/// Lists may nest, and a later name replaces an earlier one of its kind.
+void ReadNames(ObjectType& type, const engine::DataNode& data) {
+    if (!data.IsScalar()) {
+        for (const engine::DataNode& item : data.items()) ReadNames(type, item);
+    } else if (!type.SetByName(data.AsText())) {
+        data.Fail(fmt::format("'{}' is no kind of object", data.AsText()));
+    }
+}
+
 }  // namespace
 
 bool ObjectType::SetByName(std::string_view name) {
@@ -31,7 +40,5 @@ bool ObjectType::operator==(const ObjectType& other) const {
 
 void engine::Codec<nebrix::ObjectType>::Load(nebrix::ObjectType& type, const DataNode& data, const LoadContext&) {
     type = {};
-    for (const DataNode& name : data.IsScalar() ? std::span(&data, 1) : data.items()) {
-        if (!type.SetByName(name.AsText())) name.Fail(fmt::format("'{}' is no kind of object", name.AsText()));
-    }
+    nebrix::ReadNames(type, data);
 }

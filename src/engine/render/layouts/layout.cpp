@@ -28,6 +28,7 @@ private:
                                  : TreeBuilder::Graft(NodeDefinition::Expand(plan.nodes[placement.node]), node());
             if (!first) first = &placed;
             Dress(placed, placement);
+            if (auto* listener = placed.Get<PlacementListener>()) listener->OnPlaced(placement);
         }
     }
 

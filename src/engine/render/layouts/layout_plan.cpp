@@ -54,7 +54,14 @@ std::vector<Mat4> Around(float spacing, Vec2 size) {
     return frames;
 }
 
-Copies ReadCopies(ScriptLine& line) {
+std::shared_ptr<const Track> TrackOf(const Route& route, const Mat4& frame) {
+    auto track = std::make_shared<Track>(Track{.points = {}, .closed = route.closed});
+    for (Vec2 point : route.points) track->points.emplace_back(frame * Vec4(point.x, 0, point.y, 1));
+    return track;
+}
+
+/// Sets `route` when the line has an `along`.
+Copies ReadCopies(ScriptLine& line, std::optional<Route>& route) {
     Copies copies(Copies::Space::Flat);
     for (size_t i = 1; i < line.clauseCount(); ++i) {
         const std::string& keyword = line.keyword(i);
@@ -63,7 +70,8 @@ Copies ReadCopies(ScriptLine& line) {
             copies.Repeat(Grid(line.Count(grid[0]), line.Count(grid[1]), {grid[2], grid.back()}));
         } else if (keyword == "along") {
             const std::span<const float> along = line.Take(i, {5, Arity::kAny}).numbers;
-            copies.Repeat(Route::Read(line, along.subspan(1)).Stations(along[0]));
+            route = Route::Read(line, along.subspan(1));
+            copies.Repeat(route->Stations(along[0]));
         } else if (keyword == "around") {
             const std::vector<float>& around = line.Take(i, {2, 3}).numbers;
             copies.Repeat(Around(around[0], {around[1], around.back()}));
@@ -112,7 +120,8 @@ private:
     }
 
     void RunLine(ScriptLine& line, const Mat4& blockFrame, int depth) {
-        Copies copies = ReadCopies(line);
+        std::optional<Route> route;
+        Copies copies = ReadCopies(line, route);
         copies.Repeat({blockFrame});
         if (const Clause* scatter = line.Option("scatter", {2, 3})) {
             for (const Mat4& frame : copies.matrices()) AddScatter(line, *scatter, frame);
@@ -123,6 +132,7 @@ private:
         if (Ground::IsShape(line.command())) return _ground.Add(line, _file.models(), frames, _random);
 
         line.Head(0);
+        const auto track = route ? TrackOf(*route, blockFrame) : nullptr;
         for (size_t copy = 0; copy < frames.size(); ++copy) {
             const std::string name = Choose(line.command(), copy);
             const float chance = line.NumberOr("chance", 1);
@@ -132,6 +142,7 @@ private:
                 if (_random.Value() <= chance) RunBlock(*block, arguments, frames[copy], depth + 1);
             } else {
                 Placement placement = MakePlacement(line, name, copy, frames[copy]);
+                placement.track = track;
                 if (_random.Value() <= chance) Place(std::move(placement));
             }
         }
@@ -286,6 +297,18 @@ const DataCheck kLayoutCheck("layouts",
                              [](const std::string& path) { LayoutPlan::Load(path.substr(path.find('/') + 1)); });
 
 }  // namespace
+
+int Track::NextPoint(Vec3 position) const {
+    int next = 0;
+    float shortestDetour = kInfinity;
+    for (size_t from = 0; from < points.size() - (closed ? 0 : 1); ++from) {
+        const size_t to = (from + 1) % points.size();
+        const float detour = glm::distance(points[from], position) + glm::distance(position, points[to]) -
+                             glm::distance(points[from], points[to]);
+        if (detour < shortestDetour) std::tie(next, shortestDetour) = std::pair(static_cast<int>(to), detour);
+    }
+    return next;
+}
 
 Mat4 Placement::matrix() const {
     return glm::scale(Frame(position, turn), Vec3(scale));

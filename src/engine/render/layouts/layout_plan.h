@@ -1,11 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/model.h"
 
 namespace engine {
+
+/// The way that a line's `along` names, in the layout's space.
+struct Track {
+    std::vector<Vec3> points;
+    bool closed = false;
+
+    /// The point that ends the stretch nearest to `position`.
+    int NextPoint(Vec3 position) const;
+};
 
 /// One thing that a layout puts down.
 struct Placement {
@@ -22,8 +32,19 @@ struct Placement {
     bool loose = false;
     /// The line that asked for it.
     std::string source;
+    /// Null unless it was placed along a way.
+    std::shared_ptr<const Track> track{};
 
     Mat4 matrix() const;
+};
+
+/// Implemented by a component that needs to know how a layout placed its node. It is told while the scene is read.
+class PlacementListener {
+public:
+    virtual void OnPlaced(const Placement& placement) = 0;
+
+protected:
+    ~PlacementListener() = default;
 };
 
 /// A layout of data/layouts/ worked out (see docs/models.md). It is the same at every load.

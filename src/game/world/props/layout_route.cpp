@@ -1,0 +1,41 @@
+#include "engine/render/layouts/layout_plan.h"
+#include "game/world/props/path_movement.h"
+#include "game/world/props/people_movement.h"
+#include "game/world/props/polyline.h"
+
+namespace nebrix {
+namespace {
+
+/// Gives the mover on its node a Polyline of its own: the way that the layout placed it `along`, or else its `beat`.
+class LayoutRoute final : public engine::Component, public engine::PlacementListener {
+public:
+    void Describe(engine::Fields& fields) override { fields.Optional("beat", _beat); }
+
+    void OnPlaced(const engine::Placement& placement) override {
+        auto& route = node().parent()->CreateChild("Route").Add<Polyline>();
+        if (const auto& track = placement.track) {
+            route.nodes = track->points;
+            return Follow(route, track->NextPoint(placement.position), track->closed);
+        }
+        if (_beat.empty()) throw std::invalid_argument(placement.source + ": this mover must be placed 'along' a way");
+        route.nodes.clear();
+        for (engine::Vec2 point : _beat) {
+            route.nodes.emplace_back(placement.matrix() * engine::Vec4(point.x, 0, point.y, 1));
+        }
+        Follow(route, 0, true);
+    }
+
+private:
+    void Follow(Polyline& route, int nextPoint, bool closed) {
+        if (auto* walker = node().Get<PeopleMovement>()) return walker->SetPath(route, nextPoint, closed);
+        node().Require<PathMovement>().SetPath(route, nextPoint, closed);
+    }
+
+    /// A loop on the ground, as seen from where the mover stands.
+    std::vector<engine::Vec2> _beat;
+};
+
+ENGINE_COMPONENT(LayoutRoute);
+
+}  // namespace
+}  // namespace nebrix

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/match/food/obj_score.h"
 #include "game/world/size_levels.h"
 
@@ -6,6 +7,10 @@ namespace nebrix {
 namespace {
 
 using engine::Node;
+
+/// A wider thing has further to fall, and is pulled down harder to take no longer.
+constexpr float kPull = 60;
+constexpr float kPullPerWidth = 10;
 
 /// Goes after a Layout, and makes what that has placed ready for a match.
 class LocationObjects final : public engine::Component {
@@ -21,15 +26,18 @@ private:
     void OnCreate() override {
         const SizeLevels levels = SizeLevels::Shared();
         for (Node* thing : node().children()) {
-            if (thing->Get<ObjScore>()) FitFootprint(thing->Require<engine::BoxCollider>(), levels);
+            if (thing->Get<ObjScore>()) Fit(*thing, levels);
         }
     }
 
-    static void FitFootprint(engine::BoxCollider& box, const SizeLevels& levels) {
-        const float scale = box.node().localScale().x;
+    static void Fit(Node& thing, const SizeLevels& levels) {
+        auto& box = thing.Require<engine::BoxCollider>();
+        const float scale = thing.localScale().x;
         const engine::Vec3 size = box.size();
         const engine::Vec2 footprint = levels.Fit(engine::Vec2(size.x, size.z) * scale) / scale;
         box.SetSize({footprint.x, size.y, footprint.y});
+        const float width = std::max(footprint.x, footprint.y) * scale;
+        thing.Require<engine::ConstantForce>().SetForce(-engine::kUp * (kPull + kPullPerWidth * width));
     }
 
     engine::Ref<Node> _spawnPoints;

@@ -1,0 +1,176 @@
+#include "engine/animation/animator.h"
+#include "engine/data/asset.h"
+#include "engine/scene/world.h"
+#include "game/core/containers/game_controller.h"
+#include "game/core/state/application_controller.h"
+#include "game/core/state/local_information.h"
+#include "game/match/food/obj_score.h"
+#include "game/match/holes/player_control.h"
+#include "game/world/props/polyline.h"
+#include "game/world/props/slerp_to_look_at.h"
+#include "support/harness.h"
+
+namespace nebrix {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+using harness::RunSeconds;
+using harness::RunUntil;
+
+class Props : public testing::Test {
+protected:
+    /// Lays out these lines in a location turned by `turn`, and starts its objects as a match does.
+    Node& LayOut(const std::string& lines, float turn = 0, const std::string& catalogue = "Farm") {
+        auto& controller = engine::LoadAsset<GameController>("Locations/" + catalogue);
+        controller.ApplyStoryMode(GameModeTypes::Classic);
+        ApplicationController::gameController = controller;
+        harness::AddDataFile("layouts/test", "import: [common]\nmain: |\n  " + lines);
+        Node& root = harness::Spawn("{name: Location, Layout: test}");
+        root.SetRotation(engine::AngleAxis(turn, engine::kUp));
+        LocalInformation::locationGO = root;
+        for (ObjScore* object : root.GetAllInChildren<ObjScore>()) {
+            object->AwakeActor();
+            object->StartActor();
+        }
+        return root.child(0);
+    }
+
+    static void Reset(Node& thing) {
+        const auto actors = thing.GetAllInChildren<IResettableActor>();
+        for (IResettableActor* actor : actors) actor->ResetActor();
+        thing.Require<ObjScore>().ResetActor();
+        for (IResettableActor* actor : actors) actor->PostResetActor();
+        thing.Require<ObjScore>().PostResetActor();
+    }
+
+    static Node& Touch(Vec3 position) {
+        Node& hole = harness::Spawn("{name: Hole, tag: Player, SphereCollider: {radius: 1, isTrigger: true}}");
+        hole.SetPosition(position);
+        RunSeconds(0.1f);
+        return hole;
+    }
+
+    /// A player's hole that does nothing but stand there.
+    static void PlacePlayer(Node& hole) {
+        static Node outsideTheScene("Player");
+        if (!LocalInformation::player) LocalInformation::player = outsideTheScene.Add<PlayerControl>();
+        outsideTheScene.SetPosition(hole.position());
+    }
+
+    static bool Reaches(const Node& mover, Vec3 point) {
+        return RunUntil([&] { return HasReached(mover, point); }, 15);
+    }
+};
+
+TEST_F(Props, ADriverKeepsToItsLoopInATurnedLocationAlsoAfterAReset) {
+    Node& car = LayOut("car along 40 -20 -20 -20 20 20 20 20 -20 loop {use: world/driver}", 118);
+    const Vec3 start = car.position();
+    for (int match = 0; match < 2; ++match) {
+        for (int frame = 0; frame < 60 * 35; ++frame) {
+            harness::RunFrames();
+            const Vec3 place = glm::abs(car.localPosition());
+            ASSERT_NEAR(std::max(place.x, place.z), 20, 1.3f);
+            ASSERT_LT(glm::distance(car.Require<ObjScore>().getPosition(), car.position()), 0.01f);
+        }
+        EXPECT_GT(glm::distance(car.position(), start), 5);
+        Reset(car);
+        EXPECT_LT(glm::distance(car.position(), start), 0.01f);
+    }
+}
+
+TEST_F(Props, AnOpenRouteIsDrivenThereAndBackAndRightedByAReset) {
+    Node& car = LayOut("car along 20 0 0 0 20 20 20 {use: world/driver}", 0, "City");
+    const Polyline& route = *car.parent()->GetInChildren<Polyline>();
+    EXPECT_TRUE(Reaches(car, {20, 0, 20}));
+    EXPECT_TRUE(Reaches(car, {0, 0, 20}));
+    EXPECT_EQ(route.nodes.back(), Vec3(0));
+    Reset(car);
+    EXPECT_EQ(route.nodes.front(), Vec3(0));
+}
+
+TEST_F(Props, ARouteEndsOrGoesOnFromItsLoopPoint) {
+    const std::string mover = "car {PathMovement: {path: Way, rotationSpeed: 10, moveToFirstPoint: false, ";
+    Node& root = *LayOut("node name Way {Polyline: [[0, 0, 5], [0, 0, 15], [10, 0, 15], [10, 0, 25]]}\n  " + mover +
+                         "lootMove: false}}\n  " + mover + "loopPoint: 2}}")
+                      .parent();
+    EXPECT_EQ(root.child(1).position(), Vec3(0, 0, 5));
+    RunSeconds(8);
+    EXPECT_TRUE(Reaches(root.child(2), {10, 0, 15}));
+    EXPECT_FALSE(Reaches(root.child(2), {0, 0, 15}));
+    EXPECT_TRUE(HasReached(root.child(1), {10, 0, 25}));
+}
+
+TEST_F(Props, AWalkerGoesThereAndBack) {
+    Node& walker = LayOut("person along 9 0 0 0 8 {use: world/walker}", 0, "City");
+    EXPECT_TRUE(Reaches(walker, {0, 0, 8}));
+    EXPECT_TRUE(Reaches(walker, {0, 0, 0}));
+}
+
+TEST_F(Props, ARunnerFleesWhenTouchedInEveryMatch) {
+    Node& person = LayOut("runner");
+    for (int match = 0; match < 2; ++match) {
+        RunSeconds(1);
+        EXPECT_EQ(person.position(), Vec3(0));
+        Touch({3, 0, 0}).Destroy();
+        EXPECT_TRUE(Reaches(person, {0, 0, 5}));
+        Reset(person);
+    }
+}
+
+TEST_F(Props, ASwallowedTankFiresNoMoreUntilItIsBack) {
+    Node& tank = LayOut("van {use: world/tank}");
+    const auto shell = [] { return engine::World::scene().Find("Shell") != nullptr; };
+    EXPECT_TRUE(RunUntil(shell, 0.1f));
+    EXPECT_TRUE(RunUntil([&] { return !shell(); }, 4)) << "it explodes on the ground";
+    tank.Require<ObjScore>().onEatAction.Emit();
+    EXPECT_FALSE(RunUntil(shell, 101));
+    tank.Require<ObjScore>().onRestoreAciton.Emit();
+    EXPECT_TRUE(shell());
+}
+
+TEST_F(Props, ASoldierEmptiesHisMagazineReloadsAndShootsOn) {
+    const auto& animator = LayOut("person {use: world/soldier}").Require<engine::Animator>();
+    std::string acts;
+    std::string last;
+    RunUntil([&] {
+        if (animator.state() != last && animator.state() != "Aim") acts += animator.state().front();
+        last = animator.state();
+        return acts.size() == 13;
+    });
+    EXPECT_EQ(acts, "SSSSSRSSSSSRS");
+}
+
+TEST_F(Props, AWatcherFacesThePlayerAndIsBackInPlaceAfterAReset) {
+    Node& watcher = LayOut("person turn 90 {use: world/watcher}", 28);
+    const Node& body = *watcher.Find("Body");
+    PlacePlayer(Touch({-5, 0, 0}));
+    RunSeconds(3);
+    EXPECT_LT(engine::Angle(body.forward(), -engine::kRight), 1);
+    Reset(watcher);
+    EXPECT_LT(engine::Angle(body.rotation(), watcher.rotation()), 0.1f);
+}
+
+TEST_F(Props, AHiddenThingShowsOnlyOnceThePlayerIsNear) {
+    const Node& hidden = LayOut("bush {use: world/hidden}").child(0);
+    PlacePlayer(Touch({16, 0, 0}));
+    RunSeconds(2);
+    EXPECT_FALSE(hidden.IsActive());
+    PlacePlayer(Touch({4, 0, 0}));
+    harness::RunFrames();
+    EXPECT_TRUE(hidden.IsActive());
+}
+
+TEST(TumbleAxis, IsBiasedByTheHeading) {
+    Node thing("Thing");
+    for (const auto& [heading, bias] : {std::pair{0.f, Vec3(1, 0, 1)},
+                                        {135, {0.5f, 0, -0.5f}},
+                                        {225, {1.5f, 0, -0.5f}},
+                                        {315, {1.5f, 0, 0.5f}}}) {
+        thing.SetRotation(engine::AngleAxis(heading, engine::kUp));
+        EXPECT_LT(glm::distance(TumbleAxis(thing, Vec3(0)), bias), 0.001f) << heading;
+    }
+}
+
+}  // namespace
+}  // namespace nebrix

@@ -73,7 +73,9 @@ private:
                                  placed.position.z, kind, advice);
     }
 
-    void Lack(const std::string& what) { _faults[what] = {fmt::format("data/layouts/{}.yaml: {}", _survey.layout, what)}; }
+    void Lack(const std::string& what) {
+        _faults[what] = {fmt::format("data/layouts/{}.yaml: {}", _survey.layout, what)};
+    }
 
     void CheckLevels() {
         const size_t total = _survey.All(Role::Object).size();
@@ -134,22 +136,25 @@ private:
             if (const std::optional<size_t> hit = footprints.FindHit(thing.placed, -kTolerance)) {
                 const Placement& other = _survey.things[*hit].placed;
                 const float depth = Depth(thing.placed, other);
-                Blame(thing, "overlaps " + Describe(other),
-                      fmt::format(" at {:.1f} {:.1f}; move them {:.1f} apart", other.position.x, other.position.z, depth),
-                      depth);
+                Blame(
+                    thing, "overlaps " + Describe(other),
+                    fmt::format(" at {:.1f} {:.1f}; move them {:.1f} apart", other.position.x, other.position.z, depth),
+                    depth);
             }
             footprints.Add(thing.placed, i);
         }
     }
 
-    /// Movers pass through what stands in their way, which only small things get away with.
+    /// Movers pass through what stands in their way. That may be something small, or for a person a tree's crown.
     void CheckRoutes() {
-        const Footprints obstacles = Standing(1);
+        const Footprints forPeople = Standing(3);
+        const Footprints forVehicles = Standing(1);
         for (const Thing* mover : _survey.All(Role::Object)) {
             if (!mover->moves || !mover->placed.track) continue;
             const std::vector<Vec3>& points = mover->placed.track->points;
             for (size_t leg = 0; leg + (mover->placed.track->closed ? 0 : 1) < points.size(); ++leg) {
-                CheckLeg(*mover, points[leg], points[(leg + 1) % points.size()], obstacles);
+                CheckLeg(*mover, points[leg], points[(leg + 1) % points.size()],
+                         mover->level == 0 ? forPeople : forVehicles);
             }
         }
     }
@@ -195,7 +200,8 @@ private:
         Footprints footprints;
         for (size_t i = 0; i < _survey.things.size(); ++i) {
             const Thing& thing = _survey.things[i];
-            if (thing.role == Role::Object && !thing.moves && thing.level >= lowestLevel) footprints.Add(thing.placed, i);
+            if (thing.role == Role::Object && !thing.moves && thing.level >= lowestLevel)
+                footprints.Add(thing.placed, i);
         }
         return footprints;
     }

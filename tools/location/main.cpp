@@ -60,7 +60,8 @@ Bitmap Draw(const Survey& survey, std::optional<Vec2> at) {
         }
     };
     const Vec2 half(kSide, kSide / 2);
-    paint({0, 0}, {.size = Vec2(kSide), .turn = 180, .pitch = 90, .at = engine::Vec3(0), .span = survey.arena.x * 1.15f});
+    paint({0, 0},
+          {.size = Vec2(kSide), .turn = 180, .pitch = 90, .at = engine::Vec3(0), .span = survey.arena.x * 1.15f});
     paint({kSide, kSide / 2}, {.size = half, .turn = 150, .pitch = 55, .at = engine::Vec3(0), .span = 85});
     paint({kSide, 0}, {.size = half, .turn = 150, .pitch = 55, .at = middle, .span = 28});
     return sheet;

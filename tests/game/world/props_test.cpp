@@ -163,10 +163,8 @@ TEST_F(Props, AHiddenThingShowsOnlyOnceThePlayerIsNear) {
 
 TEST(TumbleAxis, IsBiasedByTheHeading) {
     Node thing("Thing");
-    for (const auto& [heading, bias] : {std::pair{0.f, Vec3(1, 0, 1)},
-                                        {135, {0.5f, 0, -0.5f}},
-                                        {225, {1.5f, 0, -0.5f}},
-                                        {315, {1.5f, 0, 0.5f}}}) {
+    for (const auto& [heading, bias] :
+         {std::pair{0.f, Vec3(1, 0, 1)}, {135, {0.5f, 0, -0.5f}}, {225, {1.5f, 0, -0.5f}}, {315, {1.5f, 0, 0.5f}}}) {
         thing.SetRotation(engine::AngleAxis(heading, engine::kUp));
         EXPECT_LT(glm::distance(TumbleAxis(thing, Vec3(0)), bias), 0.001f) << heading;
     }

@@ -61,7 +61,7 @@ TEST_F(Rewards, TheTopBarCountsUpAfterThePopupIsGoneAndASecondClaimPaysNothing) 
     EXPECT_EQ(World::Find<BonusPopup>(), nullptr);
 }
 
-TEST_F(Rewards, DISABLED_APackShowsOnePopupAtATimeAndHoldsTheBackKeyUntilTheLast) {
+TEST_F(Rewards, APackShowsOnePopupAtATimeAndHoldsTheBackKeyUntilTheLast) {
     const int gems = Money::hardMoney().count();
     Named("rewards/gift_medium").ShowBonusPopup(true);
     Claim();

@@ -11,6 +11,7 @@ public:
     void AwakeActor();
     void StartActor() {}
     void InitBoosters() {}
+    void SetBoostersPosition() {}
     void CreateSuperBoosterFromOrder() {}
 };
 

@@ -15,6 +15,7 @@
 #include "game/core/windows/back_button_controller.h"
 #include "game/economy/rewards/bonuses_base.h"
 #include "game/economy/rewards/kinds/currency_bonuses.h"
+#include "game/hud/task_panel/pre_aftergame_ui_connector.h"
 #include "game/progression/store/maps_data_loader.h"
 #include "game/services/ads/game_ads.h"
 #include "game/ui/top_bar/top_bar_view.h"
@@ -87,7 +88,7 @@ void BonusPopup::Describe(engine::Fields& fields) {
 }
 
 void BonusPopup::Init() {
-    // TODO: task panel: find it, and save its level after a claim.
+    _preAfterGameUIConnector = engine::World::Find<PreAftergameUIConnector>();
 }
 
 void BonusPopup::SetBonus(BaseBonus& bonus) {
@@ -161,6 +162,10 @@ void BonusPopup::OnBonusCollected() {
     _canvasGroup->Fade(0, kFadeSeconds).Unscaled().OnComplete([this] { node().Destroy(); });
     if (App::topBar) App::topBar->SetStaticState(App::topBar->staticState(), false);
     _onClaimBonus.Emit();
+    if (const PreAftergameUIConnector* panel = _preAfterGameUIConnector.get()) {
+        MapsDataLoader::SaveChangedMap(panel->selectedMap);
+        MapsDataLoader::SaveChangedLevel(panel->selectedMap, panel->selectedLevel, {.tasks = true});
+    }
 }
 
 void BonusPopup::PlayCollectEffects() const {

@@ -16,6 +16,7 @@ class BaseBonus;
 class ClaimBonusButton;
 class ClaimDoubleBonusButton;
 class DoAnimation;
+class PreAftergameUIConnector;
 
 /// Shows one reward and grants it when it is claimed; then it fades and is gone. See BaseBonus::ShowBonusPopup.
 class BonusPopup final : public engine::Component {
@@ -52,7 +53,7 @@ private:
 
     engine::Signal<> _onClaimBonus;
     engine::Ref<BaseBonus> _bonus;
-    engine::Ref<engine::Component> _preAfterGameUIConnector;
+    engine::Ref<PreAftergameUIConnector> _preAfterGameUIConnector;
     bool _isClaimed = false;
 };
 

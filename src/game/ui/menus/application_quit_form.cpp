@@ -25,6 +25,19 @@ private:
     engine::Ref<engine::Node> _form;
 };
 
+class CloseApplicationQuitForm final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("form", _form);
+        fields.Operation("DoCloseApplicationQuitForm", this, &CloseApplicationQuitForm::DoCloseApplicationQuitForm);
+    }
+
+private:
+    void DoCloseApplicationQuitForm() { _form->SetActive(false); }
+
+    engine::Ref<engine::Node> _form;
+};
+
 class ApplicationClose final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
@@ -36,6 +49,7 @@ private:
 };
 
 ENGINE_COMPONENT(OpenApplicationQuitForm);
+ENGINE_COMPONENT(CloseApplicationQuitForm);
 ENGINE_COMPONENT(ApplicationClose);
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "game/boosters/bar/create_boosters.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/events/game_events.h"
 #include "game/core/events/messenger.h"
 #include "game/core/prefs/extentions.h"
 #include "game/core/prefs/player_prefs_controller.h"
+#include "game/core/state/local_information.h"
 #include "game/services/analytics/base_analytics_controller.h"
 #include "game/ui/settings/settings_prefs.h"
 #include "platform/preferences.h"
@@ -169,7 +171,7 @@ private:
 
     void DoSetBoostersSidePause() {
         Flip();
-        // TODO: in-match booster bar: CreateBoosters::SetBoostersPosition.
+        if (CreateBoosters* bar = LocalInformation::createBoostersComponent.get()) bar->SetBoostersPosition();
     }
 
     engine::Ref<engine::CanvasGroup> _leftBoosters;

@@ -54,7 +54,10 @@ DataNode Substitute(const DataNode& data, const Parameters& parameters) {
     if (data.IsMap()) {
         std::vector<DataNode::Entry> entries;
         for (const auto& [key, value] : data.entries()) {
-            if (key == "if" || !isDropped(value)) entries.push_back({key, Substitute(value, parameters)});
+            if (key != "if" && isDropped(value)) continue;
+            const bool isParameter = key.starts_with("${");
+            entries.push_back({isParameter ? Interpolate(data.WithText(key), parameters).AsText() : key,
+                               Substitute(value, parameters)});
         }
         return data.WithEntries(std::move(entries));
     }

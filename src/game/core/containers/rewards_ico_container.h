@@ -7,6 +7,8 @@
 
 namespace nebrix {
 
+struct RewardLink;
+
 /// The icon of a task's reward: plain, ready to be claimed, and claimed.
 struct TaskRewardsIcoStates {
     engine::Template<> simpleState;
@@ -24,9 +26,14 @@ public:
 
     /// Null for a kind that no task gives.
     const TaskRewardsIcoStates* GetBoosterIco(BoosterType type) const { return _boosters.Find(type); }
+    /// The looks of any reward that a task may give.
+    const TaskRewardsIcoStates& GetIco(const RewardLink& reward) const;
 
 private:
     engine::OrderedMap<BoosterType, TaskRewardsIcoStates> _boosters;
+    /// By the reward's name, and for all that is not listed.
+    engine::OrderedMap<std::string, TaskRewardsIcoStates> _rewards;
+    TaskRewardsIcoStates _other;
 };
 
 }  // namespace nebrix

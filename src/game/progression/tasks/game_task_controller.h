@@ -13,6 +13,7 @@ class Label;
 
 namespace nebrix {
 
+class GameActionUI;
 enum class BoosterType : uint8_t;
 
 /// Evaluates the level's three active tasks during a match and announces those that meet their goal. Booking them is
@@ -23,10 +24,7 @@ public:
     static int LoadRefreshCount(int mapId);
     static void SaveRefreshCount(int mapId, int count);
 
-    void Describe(engine::Fields& fields) override;
-
-    /// `finalMessage` is the interface's own message object, if it has one.
-    void Initialize(engine::Ref<engine::Node> finalMessage = {});
+    void Initialize(GameActionUI& ui);
     void PreDestroy();
 
     /// Sets the checks up, once for each level. Both passes begin with it.
@@ -43,7 +41,7 @@ public:
 
     int resetPriority() const { return 20; }
     int postResetPriority() const { return 20; }
-    void ResetActor();
+    void ResetActor() { RemoveMessage(); }
     void PostResetActor();
 
 private:
@@ -56,6 +54,7 @@ private:
     void ShowFinalMessageMapTask(int slot);
     /// The new message's label; null while another message shows.
     engine::Label* ShowMessage();
+    void RemoveMessage();
 
     std::array<Slot, 3> _slots;
     bool _isStarted = false;

@@ -1,0 +1,125 @@
+#include "game/progression/tasks/ui/task_info_tab.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "game/boosters/boosters_controller.h"
+#include "game/boosters/boosters_type_container.h"
+#include "game/core/events/context_hub.h"
+#include "game/economy/rewards/base_bonus.h"
+#include "game/economy/rewards/kinds/bonus_gift.h"
+#include "game/progression/store/maps_data_loader.h"
+#include "game/progression/tasks/task_name_connector.h"
+#include "game/progression/tasks/ui/next_level_task_info_progress_bar.h"
+#include "game/ui/tutorial/tutorial_controller.h"
+#include "game/ui/tutorial/tutorial_task_config.h"
+
+namespace nebrix {
+namespace {
+
+/// A booster that is still locked is handed out as another kind, and looks like that one.
+const TaskRewardsIcoStates& LooksAsGranted(const RewardLink& reward, const TaskRewardsIcoStates& designed) {
+    const std::optional<BoosterType> booster = reward.booster();
+    if (!booster || BoostersController::IsBoosterOpened(*booster)) return designed;
+    const std::optional<BoosterType> other = BoostersTypeContainer::LoadFromResources().TryGetTypeForChange(*booster);
+    const TaskRewardsIcoStates* looks = other ? RewardsIcoContainer::LoadFromResources().GetBoosterIco(*other) : nullptr;
+    return looks ? *looks : designed;
+}
+
+std::string ValueText(const BaseBonus& bonus) {
+    if (dynamic_cast<const BonusGift*>(&bonus)) return {};
+    const auto* counted = dynamic_cast<const IHaveAmount*>(&bonus);
+    return std::to_string(counted ? counted->amount() : bonus.GetBonusValue());
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(TaskInfoTab);
+
+void TaskInfoTab::Describe(engine::Fields& fields) {
+    fields.Required("taskText", _taskText);
+    fields.Required("progressBar", _progressBar);
+    fields.Required("starActive", _starActive);
+    fields.Required("simpleState", _simpleState);
+    fields.Required("rewardClaimedState", _rewardClaimedState);
+    fields.Required("claimRewardButton", _claimRewardButton);
+    fields.Required("simpleRewardIcoParent", _simpleRewardIcoParent);
+    fields.Required("activeRewardIcoParent", _activeRewardIcoParent);
+    fields.Required("claimedRewardIcoParent", _claimedRewardIcoParent);
+    fields.Required("rewardsText", _rewardsText);
+    fields.Optional("tutorialLockedState", _tutorialLockedState);
+}
+
+void TaskInfoTab::Initialize() {
+    _claimRewardButton->onClick.Connect(this, &TaskInfoTab::ClaimReward);
+}
+
+void TaskInfoTab::SetTaskData(refactored::TaskData& task, int taskId, bool showProgressBar) {
+    _taskData = &task;
+    _tutorialTaskData = nullptr;
+    _taskId = taskId;
+    TaskNameConnector::ChangeTaskName(task, *_taskText);
+    showProgressBar ? _progressBar->Show(task) : _progressBar->Hide();
+    SetIcon(task.reward, RewardsIcoContainer::LoadFromResources().GetIco(task.reward));
+    SetRewardValue(task.reward);
+    SetRewardState(task.isRewardGot, task.isCompleted);
+}
+
+void TaskInfoTab::SetTutorialTaskData(const TutorialTaskConfig& task, int levelId, int taskId, bool) {
+    const TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
+    if (!tutorial) return;
+    _taskData = nullptr;
+    _tutorialTaskData = &task;
+    _tutorialLevelId = levelId;
+    _taskId = taskId;
+    TaskNameConnector::ChangeTutorialTaskName(task, *_taskText);
+    _progressBar->Hide();
+    SetIcon(task.taskReward, task.iconStates);
+    SetRewardValue(task.taskReward);
+    SetRewardState(tutorial->IsTaskRewardGot(levelId, taskId), tutorial->IsTaskComplete(levelId, taskId));
+}
+
+void TaskInfoTab::ClaimReward() {
+    if (_taskData) {
+        _taskData->reward.ToTemplate().prototype().ShowBonusPopup(true);
+        _taskData->isRewardGot.SetValue(true);
+        MapsDataLoader::SaveChangedTask(_taskData->mapId, _taskData->levelId, _taskData->taskId);
+        SetRewardState(true, _taskData->isCompleted);
+    } else if (TutorialController* tutorial = ContextHUB<TutorialController>::TryGet(); tutorial && _tutorialTaskData) {
+        _tutorialTaskData->taskReward.ToTemplate().prototype().ShowBonusPopup(true);
+        tutorial->SaveIsTaskRewardGot(_tutorialLevelId, _taskId);
+        SetRewardState(true, true);
+    }
+}
+
+void TaskInfoTab::SetLocked(bool isLocked) {
+    node().SetActive(!isLocked);
+    if (_tutorialLockedState) _tutorialLockedState->SetActive(isLocked);
+}
+
+void TaskInfoTab::SetIcon(const RewardLink& reward, const TaskRewardsIcoStates& looks) {
+    DestroyIcons();
+    const TaskRewardsIcoStates& shown = LooksAsGranted(reward, looks);
+    shown.simpleState.Instantiate(*_simpleRewardIcoParent);
+    shown.activeState.Instantiate(*_activeRewardIcoParent);
+    shown.claimedState.Instantiate(*_claimedRewardIcoParent);
+}
+
+void TaskInfoTab::DestroyIcons() {
+    for (const auto& parent : {_simpleRewardIcoParent, _activeRewardIcoParent, _claimedRewardIcoParent}) {
+        parent->DestroyChildren();
+    }
+}
+
+void TaskInfoTab::SetRewardValue(const RewardLink& reward) {
+    const std::string text = ValueText(reward.ToTemplate().prototype());
+    for (const auto& label : _rewardsText) label->SetText(text);
+}
+
+void TaskInfoTab::SetRewardState(bool isRewardGot, bool isCompleted) {
+    _starActive->SetActive(isRewardGot || isCompleted);
+    _rewardClaimedState->SetActive(isRewardGot);
+    _claimRewardButton->node().SetActive(isCompleted && !isRewardGot);
+    _simpleState->SetActive(!isCompleted && !isRewardGot);
+}
+
+}  // namespace nebrix

@@ -25,6 +25,9 @@ LevelData::LevelData(int mapId, int levelId, size_t tasksCount)
 TaskData& LevelData::GetTask(int id) {
     std::optional<TaskData>& task = _tasks.at(static_cast<size_t>(id));
     if (!task) task = MapsDataLoader::LoadTask(mapDataBaseId, levelDataBaseId, id);
+    task->mapId = mapDataBaseId;
+    task->levelId = levelDataBaseId;
+    task->taskId = id;
     return *task;
 }
 

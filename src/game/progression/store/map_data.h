@@ -37,6 +37,11 @@ struct TaskData : TaskGoal {
     /// Has met its goal, but is not booked yet.
     bool isFinished = false;
     bool isFailed = false;
+
+    /// Where the record lies in the tree; the last is its pool index.
+    int mapId = 0;
+    int levelId = 0;
+    int taskId = 0;
 };
 
 class LevelData {

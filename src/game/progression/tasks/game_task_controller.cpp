@@ -8,7 +8,7 @@
 #include "game/core/state/local_information.h"
 #include "game/hud/game_action_ui.h"
 #include "game/hud/tasks/active_task_ui.h"
-#include "game/match/game_manager.h"
+#include "game/match/flow/game_manager.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/progression/store/maps_data_loader.h"
 #include "game/progression/store/progress_extensions.h"
@@ -47,11 +47,11 @@ void GameTaskController::SaveRefreshCount(int mapId, int count) {
 
 void GameTaskController::Initialize(GameActionUI& ui) {
     _finalMessage = ui.finalMassage;
-    GameManager::gameInited().Connect(this, &GameTaskController::ResetBoostersLists);
+    GameManager::gameInited.Connect(this, &GameTaskController::ResetBoostersLists);
 }
 
 void GameTaskController::PreDestroy() {
-    GameManager::gameInited().Disconnect(this);
+    GameManager::gameInited.Disconnect(this);
 }
 
 void GameTaskController::ResetBoostersLists() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/match/reset/resettable.h"
 #include "game/progression/tasks/task_checkers.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ enum class BoosterType : uint8_t;
 
 /// Evaluates the level's three active tasks during a match and announces those that meet their goal. Booking them is
 /// MapsDataBase's business, when the match stops.
-class GameTaskController final : public engine::Component {
+class GameTaskController final : public engine::Component, public IResettableActor {
 public:
     /// How often a location was reset.
     static int LoadRefreshCount(int mapId);
@@ -39,10 +40,10 @@ public:
 
     void ShowFinalMessageDailyTask(std::string_view nameTerm, int target, std::string_view secondParameter = {});
 
-    int resetPriority() const { return 20; }
-    int postResetPriority() const { return 20; }
-    void ResetActor() { RemoveMessage(); }
-    void PostResetActor();
+    int resetPriority() const override { return 20; }
+    int postResetPriority() const override { return 20; }
+    void ResetActor() override { RemoveMessage(); }
+    void PostResetActor() override;
 
 private:
     struct Slot {

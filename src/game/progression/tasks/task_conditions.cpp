@@ -1,11 +1,10 @@
 #include "game/progression/tasks/task_conditions.h"
 
-#include "game/core/containers/game_controller.h"
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
 #include "game/match/holes/player_clone.h"
 #include "game/match/holes/player_control.h"
-#include "game/match/modes/base_game_mode_handler.h"
+#include "game/match/flow/game_controller_instance.h"
 #include "game/progression/store/progress_extensions.h"
 #include "game/skins/skins_data_base.h"
 
@@ -44,7 +43,7 @@ int TaskConditions::Percent() {
 }
 
 int TaskConditions::Place() {
-    return ApplicationController::gameController->modeHandler->GetLocalPlayerPlace();
+    return GameControllerInstance::GetLocalPlayerPlace();
 }
 
 int TaskConditions::PlayersCount() {

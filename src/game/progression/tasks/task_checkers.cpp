@@ -17,7 +17,11 @@ using Is = TaskConditions;
 class Evaluation {
 public:
     Evaluation(int slot, const ObjectType* eaten, bool ignoreFood, bool hasEnded)
-        : _task(MapsDataBase::GetTask(slot)), _slot(slot), _eaten(eaten), _ignoreFood(ignoreFood), _hasEnded(hasEnded) {}
+        : _task(MapsDataBase::GetTask(slot)),
+          _slot(slot),
+          _eaten(eaten),
+          _ignoreFood(ignoreFood),
+          _hasEnded(hasEnded) {}
 
     bool Run(TaskType type);
 

@@ -2,9 +2,9 @@
 
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
+#include "game/match/flow/game_controller_instance.h"
 #include "game/match/holes/player_clone.h"
 #include "game/match/holes/player_control.h"
-#include "game/match/flow/game_controller_instance.h"
 #include "game/progression/store/progress_extensions.h"
 #include "game/skins/skins_data_base.h"
 

@@ -21,7 +21,8 @@ const TaskRewardsIcoStates& LooksAsGranted(const RewardLink& reward, const TaskR
     const std::optional<BoosterType> booster = reward.booster();
     if (!booster || BoostersController::IsBoosterOpened(*booster)) return designed;
     const std::optional<BoosterType> other = BoostersTypeContainer::LoadFromResources().TryGetTypeForChange(*booster);
-    const TaskRewardsIcoStates* looks = other ? RewardsIcoContainer::LoadFromResources().GetBoosterIco(*other) : nullptr;
+    const TaskRewardsIcoStates* looks =
+        other ? RewardsIcoContainer::LoadFromResources().GetBoosterIco(*other) : nullptr;
     return looks ? *looks : designed;
 }
 

@@ -74,7 +74,6 @@ void PreAftergameUIConnector::Describe(engine::Fields& fields) {
     fields.Required("nextLocationView", _nextLocationView);
     fields.Required("closePregameButton", _closePregameButton);
     fields.Optional("levelsFolder", _levelsFolder);
-    fields.Operation("DoChangeTask", this, &PreAftergameUIConnector::DoChangeTask);
     fields.Operation("DoOpenPregame", this, &PreAftergameUIConnector::DoOpenPregame);
     fields.Operation("Close", this, &PreAftergameUIConnector::Close);
 }

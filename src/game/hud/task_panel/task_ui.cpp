@@ -37,19 +37,25 @@ void ChaimZintsBonus::DoClaimZints(int zintsCount, std::function<void()> onClaim
 class TaskUI final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
-        fields.Required("uiController", _uiController);
+        fields.Optional("uiController", _uiController);
         fields.Required("taskId", _taskId).Range(0, 2);
         fields.Required("rewardImage", _rewardImage);
         fields.Required("rewardAmountTexts", _rewardAmountTexts);
         fields.Required("noRewardSprite", _noRewardSprite);
         fields.Optional("mapBonus", _mapBonus);
         fields.Operation("DoClaimReward", this, &TaskUI::DoClaimReward);
+        fields.Operation("DoChangeTask", this, &TaskUI::DoChangeTask);
     }
 
     void DoClaimReward() { FirstTutorialHandler::IsOnTrack() ? ClaimTrackReward() : ClaimStoryReward(); }
+    void DoChangeTask() { _uiController->DoChangeTask(_taskId); }
 
 private:
     refactored::TaskData& task() const { return _uiController->level().GetActiveTask(_taskId); }
+
+    void OnCreate() override {
+        if (!_uiController) _uiController = node().GetInParents<PreAftergameUIConnector>();
+    }
 
     void OnEnable() override {
         const RewardLink& reward = task().reward;

@@ -20,7 +20,7 @@ void AcitonUIInitializer::AwakeActor() {
     _gameActionUIInstance = _gameActionUI.Instantiate();
     _joystickCanvasInstance = _joystickCanvas.Instantiate();
     _setStartParams->Initialize(*_gameActionUIInstance, *_joystickCanvasInstance);
-    _gameTaskController->Initialize(_gameActionUIInstance->finalMassage);
+    _gameTaskController->Initialize(*_gameActionUIInstance);
 }
 
 void AcitonUIInitializer::DestroyActor() {

@@ -32,7 +32,8 @@ protected:
 
     void PickUp(int coins) const {
         LocalInformation::tempAdditionalZints = coins;
-        App::prefabs().additionalZint.Instantiate(hud.node()).Require<AdditionalZintControl>().counterLabel = coinCounter();
+        App::prefabs().additionalZint.Instantiate(hud.node()).Require<AdditionalZintControl>().counterLabel =
+            coinCounter();
     }
 
     GameActionUI& hud = engine::Template<GameActionUI>("hud/game_action_ui").Instantiate();

@@ -40,11 +40,13 @@ TEST(PointsBar, LeansToTheLeaderButNeverFills) {
     const std::tuple<int, int, float> cases[] = {
         {0, 0, 0.5f}, {70, 70, 0.5f}, {10, 0, 0.7475f}, {50, 0, 0.995f}, {0, 50, 0.005f}, {100, 200, 0.2525f},
     };
-    for (const auto& [player, enemy, share] : cases) EXPECT_NEAR(PvpPointsBarController::PlayerShare(player, enemy), share, 1e-5);
+    for (const auto& [player, enemy, share] : cases)
+        EXPECT_NEAR(PvpPointsBarController::PlayerShare(player, enemy), share, 1e-5);
 }
 
 TEST(CoinCounter, AtMostThirtyIconsFly) {
-    for (const auto [count, icons, step] : {std::array{0, 0, 1}, {29, 29, 1}, {30, 15, 2}, {100, 25, 4}, {8999, 30, 300}}) {
+    for (const auto [count, icons, step] :
+         {std::array{0, 0, 1}, {29, 29, 1}, {30, 15, 2}, {100, 25, 4}, {8999, 30, 300}}) {
         EXPECT_EQ(CoinCounter::PlanFlight(count).icons, icons) << count;
         EXPECT_EQ(CoinCounter::PlanFlight(count).countInOneZint, step) << count;
     }

@@ -10,7 +10,8 @@ using enum GameModeTypes;
 
 TEST(GameModeExtension, ATutorialOrderIsFiveTutorialModes) {
     const auto parse = [](const TutorialOrder& order) {
-        return GameModeExtension::ConvertStringToTutorialOrder(GameModeExtension::ConvertTutorialOrderToString(order), {});
+        return GameModeExtension::ConvertStringToTutorialOrder(GameModeExtension::ConvertTutorialOrderToString(order),
+                                                               {});
     };
     TutorialOrder order(5, {TutorialSolo, 45});
     ASSERT_EQ(parse(order).size(), 5u);

@@ -1,0 +1,76 @@
+#!/bin/bash
+# The real game in a real window, from a first launch into a match, by mouse and keyboard alone.
+# No step is timed: each repeats its input until the game's event log shows that it took effect.
+set -u
+[ -n "${NEBRIX_UNDER_XVFB:-}" ] || NEBRIX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 800x660x24" bash "$0" "$@"
+
+scratch=$(mktemp -d)
+events=$scratch/saves/logs/events.jsonl
+unset WAYLAND_DISPLAY
+SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LANG=C.UTF-8 "$1/nebrix" --save-dir "$scratch/saves" >"$scratch/log" 2>&1 &
+game=$!
+trap 'kill -9 $game 2>/dev/null; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAILED: $1"
+    cat "$scratch/log" "$events"
+    exit 1
+}
+
+# repeat_until EVENT COMMAND...
+repeat_until() {
+    local deadline=$((SECONDS + 240))
+    until grep -qF -- "$1" "$events" 2>/dev/null; do
+        kill -0 $game 2>/dev/null || fail "the game ended before $1"
+        ((SECONDS < deadline)) || fail "no $1"
+        "${@:2}"
+    done
+}
+
+window=$(timeout 240 xdotool search --sync --onlyvisible --name '^Nebrix$') || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# The driver plays the same way in at the window's size, and tells where the controls lie.
+"$1/nebrix-drive" --size "${WIDTH}x$HEIGHT" >"$scratch/screens" 2>/dev/null <<'COMMANDS' || fail "$(cat "$scratch/screens")"
+until scene Loading
+tap Accept
+wait 0.5
+ui
+tap Ok
+wait 0.5
+tap Vertical
+wait 0.5
+ui
+tap Continue
+until shown Allow
+wait 1
+ui
+tap Allow
+until scene Comics
+ui
+COMMANDS
+
+click() {
+    local name x y width height
+    for name; do
+        IFS=, read -r x y width height < <(grep -oP "/$name\",\"text\":\"[^\"]*\",\"rect\":\[\K[^]]*" "$scratch/screens")
+        xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) sleep 0.1 click 1 sleep 0.3
+    done
+}
+
+steer_and_pause() {
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 2 / 3)) mousedown 1 sleep 0.3 \
+        mousemove_relative 30 0 sleep 1 mouseup 1 keydown Up sleep 1 keyup Up key Escape sleep 1
+}
+
+xdotool windowfocus "$window"
+repeat_until Accapted click Accept Ok
+repeat_until ComixInfo click Vertical Continue Allow
+repeat_until FirstSkip click Skip
+repeat_until 05_Farm sleep 0.5
+# The pause form's switches report themselves when it opens.
+repeat_until SettingsSounds steer_and_pause
+
+kill -TERM $game
+wait $game || fail "closing the game gave status $?"
+! grep '^error: ' "$scratch/log" || fail "the game logged an error"

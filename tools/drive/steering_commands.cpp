@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
 #include "drive/command.h"
 #include "drive/gestures.h"
 #include "drive/pilot.h"
@@ -40,6 +44,27 @@ private:
     bool _isDown = false;
 };
 
+/// Runs frames and keeps what each took in real time.
+class FrameTimer {
+public:
+    void RunFrame() {
+        const auto start = std::chrono::steady_clock::now();
+        drive::RunFrame();
+        _milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    Json Report() {
+        if (_milliseconds.empty()) return nullptr;
+        std::ranges::sort(_milliseconds);
+        const size_t count = _milliseconds.size();
+        return {{"mean", std::reduce(_milliseconds.begin(), _milliseconds.end()) / static_cast<double>(count)},
+                {"p99", _milliseconds[count * 99 / 100]}};
+    }
+
+private:
+    std::vector<double> _milliseconds;
+};
+
 int FramesOf(double seconds) {
     return engine::RoundToInt(seconds / kFrameSeconds);
 }
@@ -70,11 +95,12 @@ const Command kSteer("steer", [](Words& words, Json&) {
     RunFrame();
 });
 
-const Command kPlay("play", [](Words& words, Json&) {
+const Command kPlay("play", [](Words& words, Json& answer) {
     constexpr int kFramesBetweenTaps = 20;
     const int frames = FramesOf(words.Number());
     RequireMatch();
     Pilot pilot;
+    FrameTimer timer;
     Thumb thumb;
     for (int frame = 0; frame < frames && Match::gameManagerComp && !Match::gameManagerComp->isOver(); ++frame) {
         if (engine::Time::scale() > 0) {
@@ -85,10 +111,11 @@ const Command kPlay("play", [](Words& words, Json&) {
                 nebrix::StartTimer::IsWaiting() ? TapAt(Vec2(engine::Screen::size()) / 2.f) : DeclineOffer();
             }
         }
-        RunFrame();
+        timer.RunFrame();
     }
     thumb.Lift();
     RunFrame();
+    answer["frameMs"] = timer.Report();
 });
 
 }  // namespace

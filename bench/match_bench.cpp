@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <fmt/os.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/folders.h"
+
+// Whole Classic matches with seven bots, played by the driver on a town that is crowded up with traffic cones.
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCrowdedTown = R"(import: [town_blocks]
+main: |
+  rect 420 water
+  rect 210 road
+  street grid 4 5 50
+  street turn 90 grid 5 4 50
+  houses,park,apartments,shops,offices,market grid 4 4 50
+  circuit grid 4 4 50
+  spawn x -50 0 50 z 75 -75 25 -25
+  traffic_cone grid {0} {0} {1} jitter 1 loose
+)";
+
+/// The driver's answers to the commands.
+std::vector<nlohmann::json> Drive(int conesInARow, std::string_view options, std::string_view commands) {
+    const fs::path folder = engine::Folders::saves() / "match";
+    fs::create_directories(folder / "layouts");
+    fmt::output_file((folder / "layouts/town.yaml").string())
+        .print(kCrowdedTown, conesInARow, 200.f / static_cast<float>(conesInARow));
+    fmt::output_file((folder / "match.play").string()).print("free 1 Classic\n{}\n", commands);
+
+    const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "nebrix-drive";
+    const std::string line = fmt::format("'{0}' --profile complete --overlay '{1}' {2} <'{1}/match.play' >'{1}/answers'",
+                                         driver.string(), folder.string(), options);
+    if (std::system(line.c_str()) != 0) return {};
+    std::vector<nlohmann::json> answers;
+    std::ifstream file(folder / "answers");
+    for (std::string answer; std::getline(file, answer);) answers.push_back(nlohmann::json::parse(answer));
+    return answers;
+}
+
+/// The time is that of a mean frame in the last `play`, which `state` must follow.
+void Match(benchmark::State& state, int conesInARow, std::string_view options, std::string_view commands) {
+    for (auto _ : state) {
+        const auto answers = Drive(conesInARow, options, commands);
+        if (answers.empty()) return state.SkipWithError("nebrix-drive failed");
+        const nlohmann::json& frameMs = answers[answers.size() - 2]["frameMs"];
+        state.SetIterationTime(frameMs["mean"].get<double>() / 1000);
+        state.counters["p99_ms"] = frameMs["p99"].get<double>();
+        state.counters["objects"] = answers.back()["match"]["objects"].get<double>();
+        state.counters["level"] = answers.back()["match"]["player"]["level"].get<double>();
+    }
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Match, Logic, 32, "", "play 110\nstate")->Apply(Once);
+BENCHMARK_CAPTURE(Match, LogicWithTwiceTheObjects, 59, "", "play 110\nstate")->Apply(Once);
+BENCHMARK_CAPTURE(Match, DrawnEarly, 32, "--render", "play 10\nstate")->Apply(Once);
+BENCHMARK_CAPTURE(Match, DrawnAtTheLargestHole, 32, "--render", "play 100\nplay 10\nstate")->Apply(Once);
+
+}  // namespace

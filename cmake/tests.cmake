@@ -1,5 +1,6 @@
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(nlohmann_json REQUIRED)
 include(GoogleTest)
 
 # Each test runs in a process of its own.
@@ -40,4 +41,4 @@ foreach(script IN LISTS shell_tests)
 endforeach()
 
 nebrix_executable(nebrix-bench bench)
-target_link_libraries(nebrix-bench PRIVATE benchmark::benchmark)
+target_link_libraries(nebrix-bench PRIVATE benchmark::benchmark nlohmann_json::nlohmann_json)

@@ -34,8 +34,9 @@ std::vector<nlohmann::json> Drive(int conesInARow, std::string_view options, std
     fmt::output_file((folder / "match.play").string()).print("free 1 Classic\n{}\n", commands);
 
     const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "nebrix-drive";
-    const std::string line = fmt::format("'{0}' --profile complete --overlay '{1}' {2} <'{1}/match.play' >'{1}/answers'",
-                                         driver.string(), folder.string(), options);
+    const std::string line =
+        fmt::format("'{0}' --profile complete --overlay '{1}' {2} <'{1}/match.play' >'{1}/answers'", driver.string(),
+                    folder.string(), options);
     if (std::system(line.c_str()) != 0) return {};
     std::vector<nlohmann::json> answers;
     std::ifstream file(folder / "answers");

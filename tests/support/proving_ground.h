@@ -3,24 +3,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/time.h"
 #include "game/core/containers/game_controller.h"
-#include "game/core/game.h"
-#include "game/core/prefs/user_stats_prefs.h"
 #include "game/core/scenes/level_selection.h"
-#include "game/core/scenes/load_screen_link.h"
-#include "game/core/scenes/start_game.h"
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
-#include "game/hud/timers/start_timer.h"
 #include "game/match/food/obj_score.h"
 #include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
 #include "game/progression/store/maps_data_base.h"
-#include "game/ui/settings/settings_prefs.h"
-#include "platform/desktop/simulation.h"
-#include "platform/preferences.h"
-#include "support/harness.h"
+#include "support/match.h"
 
 namespace harness {
 
@@ -30,23 +21,17 @@ struct ProvingGround : testing::Test {
 
     void Start(nebrix::GameModeTypes mode) {
         using namespace nebrix;
-        platform::Prefs().SetBool("MeetAccepted_V2", true);
-        SettingsPrefs::SaveIsOrientationDone(true);
-        UserStatsPrefs::SaveIsFirstLoad();
+        LoadStory();
+        BoostersController::LoadBoostersData(false);
+        GameDifficulty::Initialize();
         UserStatsPrefs::SetIsFirstGame(false);
-        platform::desktop::SetResponse(platform::desktop::Service::Consent, platform::desktop::Response::Silent);
-        Launch();
-        bool hasMenu = false;
-        const engine::Object ear;
-        StartGame::onSceneLoaded().Connect(&ear, [&](int) { hasMenu = true; });
-        const auto isUncovered = [] { return !StartGame::IsLoading() && !LoadScreenLink::IsVisible(); };
-        ASSERT_TRUE(RunUntil([&] { return hasMenu && isUncovered(); }));
+        Spawn("use: core/loading_screen");
 
         GameController& location = *MapsDataBase::GetMap(0).gameController();
         LevelSelection::SelectLocation(location);
         location.ApplyStoryMode(mode);
         StartGame::PlayDzen();
-        ASSERT_TRUE(RunUntil([&] { return isUncovered() && StartTimer::IsWaiting(); }));
+        TapToPlay();
 
         for (const FoodModel& model : std::exchange(Match::foodModels, {})) model.food->DisableObject();
         player().node().SetPosition(engine::Vec3(0));
@@ -54,8 +39,6 @@ struct ProvingGround : testing::Test {
             bot->speed = 0;
             bot->node().SetPosition({0, 0, 60});
         }
-        Match::startTimer->Require<StartTimer>().OnClick();
-        ASSERT_TRUE(RunUntil([] { return engine::Time::scale() > 0; }));
         RunFrames();
     }
 

@@ -50,7 +50,8 @@ public:
     void RunFrame() {
         const auto start = std::chrono::steady_clock::now();
         drive::RunFrame();
-        _milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        _milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
     Json Report() {

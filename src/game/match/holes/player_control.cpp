@@ -10,6 +10,7 @@
 #include "engine/tween/motions.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/boosters/bar/create_boosters.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/boosters/types/autoplay_booster.h"
 #include "game/core/audio/audio_system.h"
@@ -350,7 +351,7 @@ engine::Routine PlayerControl::StayImmortal() {
 
 void PlayerControl::TurnIntoSpirit() {
     _isSpirit = _isLive = true;
-    // TODO: in-match boosters: clear the bar with CreateBoosters::ResetActor.
+    if (const auto& boosters = LocalInformation::createBoostersComponent) boosters->ResetActor();
     AutoplayBooster::ForceSetAutoplay(true);
     LocalInformation::joystick->activated = false;
 }

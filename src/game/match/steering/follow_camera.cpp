@@ -16,17 +16,13 @@ void FollowCamera::Reset() {
     SetOffset(_startDistance, _startHeight);
     _offset = _wantedOffset;
     _offsetVelocity = _focusVelocity = engine::Vec3(0);
-    _hasStarted = false;
 }
 
 void FollowCamera::Follow(engine::Node& camera, engine::Vec3 target) {
     const float seconds = engine::Time::delta();
     if (seconds > 0) {
-        _hasStarted = true;
         _focus = engine::SmoothDamp(_focus, target, _focusVelocity, _lag, seconds);
         _offset = engine::SmoothDamp(_offset, _wantedOffset, _offsetVelocity, _glide, seconds);
-    } else if (!_hasStarted) {
-        _focus = target;
     }
     camera.SetPosition(_focus + _offset);
     camera.LookAt(_focus);

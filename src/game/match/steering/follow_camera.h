@@ -13,7 +13,9 @@ public:
     void SetOffset(float distance, float height) { _wantedOffset = {0, height, -distance}; }
     /// Jumps back to the view from before the match.
     void Reset();
-    /// Call late in every frame. Until the match starts it sits right on the target.
+    /// Leaves out the lag, once.
+    void JumpTo(engine::Vec3 target) { _focus = target; }
+    /// Call late in every frame.
     void Follow(engine::Node& camera, engine::Vec3 target);
 
 private:
@@ -28,7 +30,6 @@ private:
     engine::Vec3 _offset{0};
     engine::Vec3 _offsetVelocity{0};
     engine::Vec3 _wantedOffset{0};
-    bool _hasStarted = false;
 };
 
 }  // namespace nebrix

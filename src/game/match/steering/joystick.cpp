@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/state/local_information.h"
+#include "game/hud/timers/start_timer.h"
 #include "game/match/holes/hole_motion.h"
 #include "game/match/holes/player_control.h"
 #include "game/skins/skin_view.h"
@@ -151,7 +152,9 @@ void Joystick::LateUpdateActor() {
     if (!player) return;
     // Growing, too, can take the hole over the edge.
     if (engine::Time::delta() > 0) MoveHole(player->node(), engine::Vec3(0));
-    _camera.Follow(player->mainCamera().node(), OnGround(player->node().position()));
+    const engine::Vec3 target = OnGround(player->node().position());
+    if (StartTimer::IsWaiting()) _camera.JumpTo(target);
+    _camera.Follow(player->mainCamera().node(), target);
 }
 
 }  // namespace nebrix

@@ -10,6 +10,7 @@ class CreateBoosters final : public engine::Component {
 public:
     void AwakeActor();
     void StartActor() {}
+    void ResetActor() {}
     void InitBoosters() {}
     void SetBoostersPosition() {}
     void CreateSuperBoosterFromOrder() {}

@@ -77,19 +77,21 @@ public:
     void Describe(engine::Fields& fields) override {
         fields.Required("win", _win);
         fields.Required("lose", _lose);
-        fields.Required("tie", _tie);
+        fields.Optional("tie", _tie);
     }
 
 private:
     void OnEnable() override {
         using App = ApplicationController;
-        _tie->SetActive(App::isTie);
-        _win->SetActive(!App::isTie && App::isWin);
-        _lose->SetActive(!App::isTie && !App::isWin);
+        const bool isTie = _tie && App::isTie;
+        if (_tie) _tie->SetActive(isTie);
+        _win->SetActive(!isTie && App::isWin);
+        _lose->SetActive(!isTie && !App::isWin);
     }
 
     engine::Ref<engine::Node> _win;
     engine::Ref<engine::Node> _lose;
+    /// Only for duels: a player who is alone always ties.
     engine::Ref<engine::Node> _tie;
 };
 

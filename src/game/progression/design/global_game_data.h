@@ -82,7 +82,6 @@ struct MapData {
     Locations locationType{};
     LocationsCardsDisplayType cardType = LocationsCardsDisplayType::Common;
     engine::Sprite ico;
-    /// The name's term is "Locations/" and this.
     std::string sceneLocalizeName;
     std::string unlockDescriptionTerm = "Locations/UnlockByStars";
     int starsToUnlock = 0;
@@ -103,6 +102,8 @@ struct MapData {
     bool isOpen = false;
     /// Older save.
     bool isRewardComplate = false;
+
+    std::string nameTerm() const { return "Locations/" + sceneLocalizeName; }
 
     void Describe(engine::Fields& fields);
     void AfterLoad();

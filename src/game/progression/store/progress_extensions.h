@@ -37,6 +37,7 @@ public:
 
     static int GetCompleteTaskCount(refactored::MapData& map);
     static int GetMaxTaskCount(const refactored::MapData& map) { return TASKS_IN_LEVEL * map.levelsCount(); }
+    static bool HasAllStars(const refactored::MapData& map) { return map.completeTasksCount >= GetMaxTaskCount(map); }
     /// The first level whose main task is not completed.
     static LevelSearch TryGetLastUncompletedLevel(refactored::MapData& map);
     static LevelSearch TryGetFirstLevelWithoutAllStars(refactored::MapData& map);

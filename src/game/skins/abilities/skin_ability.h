@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/record.h"
+#include "engine/text/localization.h"
 
 namespace nebrix {
 
@@ -22,6 +23,8 @@ public:
     // TODO: skin abilities
     virtual int levelsCount() const = 0;
     virtual ISkinAbility& GetData(int abilityLevel) = 0;
+
+    engine::Term descriptionTerm;
 };
 
 }  // namespace nebrix

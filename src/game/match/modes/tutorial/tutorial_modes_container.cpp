@@ -1,6 +1,8 @@
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 
 #include "engine/data/asset.h"
+#include "game/core/events/context_hub.h"
+#include "game/ui/tutorial/tutorial_controller.h"
 #include "game/match/modes/game_mode_extension.h"
 
 namespace nebrix {
@@ -14,6 +16,7 @@ ENGINE_RECORD(TutorialModesContainer);
 
 void TutorialLocationParameter::Describe(engine::Fields& fields) {
     fields.Required("sceneId", sceneId).Range(0);
+    fields.Required("scenePreview", scenePreview);
 }
 
 engine::XmlElement TutorialModeParameter::ConvertToXElement() const {
@@ -29,6 +32,11 @@ void TutorialModesContainer::Describe(engine::Fields& fields) {
     fields.Required("defaultLocationDataId", defaultLocationDataId).Range(0);
     fields.Required("tutorialLocations", _tutorialLocations);
     fields.Required("tutorialModes", _tutorialModes);
+}
+
+const TutorialLocationParameter& TutorialModesContainer::GetCurrentParameters() const {
+    const TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
+    return GetCurrentParameters(tutorial ? tutorial->data().currentLocationId : defaultLocationDataId);
 }
 
 const TutorialGameModeParameters* TutorialModesContainer::GetMode(GameModeTypes) const {

@@ -5,6 +5,7 @@
 
 #include "engine/base/xml.h"
 #include "engine/data/record.h"
+#include "engine/ui/sprite.h"
 #include "game/match/modes/game_mode_types.h"
 
 namespace nebrix {
@@ -13,6 +14,7 @@ class TutorialGameModeParameters;
 
 struct TutorialLocationParameter {
     int sceneId = 0;
+    engine::Sprite scenePreview;
 
     void Describe(engine::Fields& fields);
 };
@@ -35,6 +37,8 @@ public:
 
     /// Throws for an id without a location.
     const TutorialLocationParameter& GetCurrentParameters(int id) const { return _tutorialLocations.at(id); }
+    /// Those of the running tutorial's location.
+    const TutorialLocationParameter& GetCurrentParameters() const;
     /// Null for a code that is no tutorial mode.
     const TutorialGameModeParameters* GetMode(GameModeTypes mode) const;
     int GetModeTime(GameModeTypes mode) const;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace nebrix {
+
+/// A booster's tile in the pre-level popup, which chooses it for the next match.
+class BoosterView final : public engine::Component {
+public:
+    // TODO: booster tiles
+    void UpdateState() {}
+};
+
+}  // namespace nebrix

@@ -1,0 +1,92 @@
+#include "game/progression/reset/progress_reset.h"
+
+#include "game/core/prefs/extentions.h"
+#include "game/core/state/application_controller.h"
+#include "game/economy/achievements/achievement_controller.h"
+#include "game/economy/currencies/stars.h"
+#include "game/economy/rewards/base_bonus.h"
+#include "game/progression/design/maps_rewards_base.h"
+#include "game/progression/reset/reset_bonus_prefs.h"
+#include "game/progression/store/locations_warnings_prefs.h"
+#include "game/progression/store/maps_data_base.h"
+#include "game/progression/store/maps_data_loader.h"
+#include "game/progression/store/progress_extensions.h"
+#include "game/services/analytics/base_analytics_controller.h"
+#include "game/services/online/gpgs_controller.h"
+#include "game/skins/skins_data_base.h"
+
+namespace nebrix {
+namespace {
+
+constexpr char kResetsLeaderboardId[] = "leaderboard_resets";
+
+/// Takes back the location's tasks, stars and collected rewards, and draws each level's next tasks.
+void RenewTasks(refactored::MapData& map) {
+    for (int levelId = 0; levelId < map.levelsCount(); ++levelId) {
+        refactored::LevelData& level = map.GetLevel(levelId);
+        for (int taskId = 0; taskId < level.tasksCount(); ++taskId) {
+            TaskDataExtension::ResetProgress(level.GetTask(taskId));
+            level.GetTask(taskId).isRewardGot.SetValue(false);
+        }
+        level.changeTaskList.SetValue({});
+        MapDataExtension::SetNewTasks(map, levelId);
+    }
+    map.isRewardsCollected.assign(map.isRewardsCollected.size(), false);
+    MapsDataLoader::SaveCompleteTasksCount(map, 0);
+    Stars::location().SetAmount(map.mapDataBaseId, 0);
+    MapsDataLoader::SaveChangedMap(map.mapDataBaseId, {.levels = true, .tasks = true});
+}
+
+void RedrawLevelRewards(refactored::MapData& map) {
+    std::vector<uint8_t> positions(map.levelsRewardData.size());
+    const auto rewards = MapsRewardsBase::LoadFromResources().GetRewardData(map.locationType, positions);
+    if (!rewards) return;
+    map.SetLevelRewards(*rewards);
+    map.rewardsIndexes = std::move(positions);
+}
+
+}  // namespace
+
+void ProgressReset::ResetLocation(int mapId) {
+    refactored::MapData& map = MapsDataBase::GetMap(mapId);
+    if (map.isOpen) {
+        for (int levelId = 1; levelId < map.levelsCount(); ++levelId) map.GetLevel(levelId).isOpen.SetValue(false);
+        RenewTasks(map);
+    }
+    RedrawLevelRewards(map);
+    ResetBonusPrefs::SaveIsHaveUnclaimedReward(true);
+    ResetBonusPrefs::SaveRewardMapId(mapId);
+
+    AchievementController::OnResetProgress();
+    BaseAnalyticsController::SendCustom("LocationTasksRefresh", {{"LocationRefresh_Action", "DoRefresh"}});
+    LocationsWarningsPrefs::SaveIsShowLocationWarningIco(mapId, false);
+    MapsDataLoader::SaveRefreshCount(mapId, MapsDataLoader::LoadRefreshCount(mapId) + 1);
+    Stars::location().SetAmount(mapId, 0);
+    MapsDataLoader::SaveChangedMap(mapId);
+}
+
+void ProgressReset::RefreshTasksAndSkins() {
+    BaseAnalyticsController::SendCustom("TaskRefresh", {{"Action", "DoRefresh"}});
+    for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
+        if (refactored::MapData& map = MapsDataBase::GetMap(mapId); map.isOpen) RenewTasks(map);
+    }
+
+    SkinsDataBase& skins = ApplicationController::skinsData();
+    for (BaseSkin& skin : skins.data) skin.level = 0;
+    skins.SaveData();
+
+    Extentions::SetResetsCount(Extentions::ResetsCount() + 1);
+    GPGS_Controller::SendResultToLeaderboard(Extentions::ResetsCount(), kResetsLeaderboardId);
+}
+
+std::optional<int> ProgressReset::BonusAmount(int mapId) {
+    const BaseBonus& bonus = MapsDataBase::GetMapResetBonus(mapId).ToTemplate().prototype();
+    const auto* counted = dynamic_cast<const IHaveAmount*>(&bonus);
+    return counted ? std::optional(counted->amount()) : std::nullopt;
+}
+
+int ProgressReset::GoalsReached() {
+    return Extentions::TotalCompletedTasksCount() / std::max(ApplicationController::goalResetTasks, 1);
+}
+
+}  // namespace nebrix

@@ -58,7 +58,7 @@ private:
 };
 ENGINE_COMPONENT(TaskRefresh);
 
-/// Holds the form, which is made on first use.
+/// Holds the form, which is made on first use, for the buttons below its node.
 class ResetMenuContext final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { _link.Describe(fields); }
@@ -71,16 +71,7 @@ private:
 ENGINE_COMPONENT(ResetMenuContext);
 
 class OpenRefreshMenuButton final : public BaseButtonListener {
-public:
-    void Describe(engine::Fields& fields) override {
-        fields.Required("context", _context);
-        BaseButtonListener::Describe(fields);
-    }
-
-private:
-    void OnClick() override { _context->GetInstance().SetActive(true); }
-
-    engine::Ref<ResetMenuContext> _context;
+    void OnClick() override { node().GetInParents<ResetMenuContext>()->GetInstance().SetActive(true); }
 };
 ENGINE_COMPONENT(OpenRefreshMenuButton);
 

@@ -1,0 +1,21 @@
+#include "game/ui/menus/open_current_level_button.h"
+
+#include "game/progression/pre_level/next_level_info_menu.h"
+
+namespace nebrix {
+
+ENGINE_COMPONENT(OpenCurrentLevelButton);
+
+void OpenCurrentLevelButton::Describe(engine::Fields& fields) {
+    fields.Operation("DoOpenPregame", this, &OpenCurrentLevelButton::DoOpenPregame);
+}
+
+void OpenCurrentLevelButton::Init(NextLevelInfoMenu& pregame) {
+    _pregame = pregame;
+}
+
+void OpenCurrentLevelButton::DoOpenPregame() {
+    _pregame->OpenWithCurrentLevel();
+}
+
+}  // namespace nebrix

@@ -58,7 +58,8 @@ void StoryLocationPreview::Init() {
     for (OpenResetForm* button : node().GetAllInChildren<OpenResetForm>(engine::Search::IncludeInactive)) {
         button->SetDependencies(*_refreshLocationMenu);
     }
-    _uiContainer->openPregameButton->SetOnClick([this] { _nextLevelInfoMenuContext->GetMenu().OpenWithCurrentLevel(); });
+    _uiContainer->openPregameButton->SetOnClick(
+        [this] { _nextLevelInfoMenuContext->GetMenu().OpenWithCurrentLevel(); });
 }
 
 void TutorialLocationPreview::Describe(engine::Fields& fields) {

@@ -43,7 +43,9 @@ private:
 
     int pagesCount() const { return static_cast<int>(_locations.size()); }
     engine::Node& page(int index) const { return *_locations.at(static_cast<size_t>(index)); }
-    engine::CanvasGroup& LevelsOf(int index) const { return page(index).Find("Levels")->Require<engine::CanvasGroup>(); }
+    engine::CanvasGroup& LevelsOf(int index) const {
+        return page(index).Find("Levels")->Require<engine::CanvasGroup>();
+    }
 
     void OnStart() override { GetCurrentLocation(); }
 

@@ -88,7 +88,7 @@ ENGINE_COMPONENT(TutorialLevelButtons);
 
 void TutorialLevelButtons::Init(const std::function<void(int)>& onClick) {
     const TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
-    for (int levelId = 0; TutorialLevelButton* button : GetChildButtons(node())) {
+    for (int levelId = 0; TutorialLevelButton * button : GetChildButtons(node())) {
         button->Init(levelId++, onClick);
         if (tutorial) button->ToStartState(*tutorial);
     }

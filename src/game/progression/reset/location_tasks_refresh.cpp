@@ -106,8 +106,9 @@ void LocationTasksRefresh::Init(int mapId, std::function<void()> selectCard) {
     for (const auto& label : _starsCountText) label->SetText(std::to_string(_goalTaskCount));
     _tasksCountParams->SetParameter("$", _goalTaskCount);
     Evaluate();
-    BaseAnalyticsController::SendCustom("LocationTasksRefresh", {{"LocationRefresh_Action", "LocationRefresh_OpenMenu"},
-                                                                 {"LocationRefresh_Count", ProgressReset::GoalsReached()}});
+    BaseAnalyticsController::SendCustom("LocationTasksRefresh",
+                                        {{"LocationRefresh_Action", "LocationRefresh_OpenMenu"},
+                                         {"LocationRefresh_Count", ProgressReset::GoalsReached()}});
 }
 
 void LocationTasksRefresh::Evaluate() {

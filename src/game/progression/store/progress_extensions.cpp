@@ -80,8 +80,7 @@ bool MapDataExtension::IsComplete(const refactored::MapData& map) {
 }
 
 bool MapDataExtension::IsFullComplete(const refactored::MapData& map) {
-    return map.isOpen &&
-           (MapsDataLoader::LoadRefreshCount(map.mapDataBaseId) > 0 || HasAllStars(map));
+    return map.isOpen && (MapsDataLoader::LoadRefreshCount(map.mapDataBaseId) > 0 || HasAllStars(map));
 }
 
 void MapDataExtension::ChangeTask(refactored::LevelData& level, int slot, int newTaskId) {

@@ -2,8 +2,8 @@
 
 #include "engine/data/asset.h"
 #include "game/core/events/context_hub.h"
-#include "game/ui/tutorial/tutorial_controller.h"
 #include "game/match/modes/game_mode_extension.h"
+#include "game/ui/tutorial/tutorial_controller.h"
 
 namespace nebrix {
 namespace {

@@ -11,7 +11,6 @@
 #include "game/progression/reset/reset_bonus_prefs.h"
 #include "game/progression/store/locations_warnings_prefs.h"
 #include "game/progression/store/maps_data_base.h"
-#include "game/progression/store/maps_data_loader.h"
 #include "game/progression/store/progress_extensions.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/analytics/base_analytics_controller.h"
@@ -33,7 +32,7 @@ bool IsCoolingDown(int mapId) {
 
 void SaveLastResetTime(int mapId, engine::DateTime time) {
     MapsDataBase::GetMap(mapId).lastResetTime.SetValue(time);
-    MapsDataLoader::SaveChangedMap(mapId);
+    MapsDataBase::SaveMaps({});
 }
 
 void ShortenCooldown(int mapId) {

@@ -18,11 +18,13 @@ struct OnlineGamesCatalogue final : engine::Record {
         engine::Sprite icon;
         /// How many increments complete an achievement.
         int steps = 1;
+        std::vector<int> goals;
 
         void Describe(engine::Fields& fields) {
             fields.Required("title", title);
             fields.Required("icon", icon);
             fields.Optional("steps", steps).Range(1);
+            fields.Optional("goals", goals).Range(1);
         }
     };
 
@@ -61,6 +63,14 @@ float ProgressOf(const std::string& id, int steps) {
     const float byPercent = ServiceState().GetFloat(PercentKey(id)) / 100;
     const float bySteps = static_cast<float>(ServiceState().GetInt(StepsKey(id))) / static_cast<float>(steps);
     return engine::Clamp01(std::max(byPercent, bySteps));
+}
+
+void AddAchievement(RecordSheet& screen, const std::string& id, const OnlineGamesCatalogue::Entry& entry, int steps) {
+    const float progress = ProgressOf(id, steps);
+    // Rounding must not call an unfinished achievement complete.
+    const int percent = std::min(engine::RoundToInt(progress * 100), progress < 1 ? 99 : 100);
+    screen.AddRow(entry.icon, engine::Localization::Translate(entry.title.name, {{"$", engine::ToText(steps)}}),
+                  fmt::format("{}%", percent), progress);
 }
 
 /// Null while signed out, or while one of the two screens is open.
@@ -112,7 +122,8 @@ void OnlineGames::ShowLeaderboards() {
     RecordSheet* screen = OpenScreen("leaderboards");
     if (!screen) return;
     for (const auto& [id, board] : OnlineGamesCatalogue::Get().leaderboards) {
-        screen->AddRow(board.icon, board.title, engine::ToText(ServiceState().GetInt(ScoreKey(id))));
+        screen->AddRow(board.icon, engine::Localization::Translate(board.title.name),
+                       engine::ToText(ServiceState().GetInt(ScoreKey(id))));
     }
 }
 
@@ -120,10 +131,9 @@ void OnlineGames::ShowAchievements() {
     RecordSheet* screen = OpenScreen("achievements");
     if (!screen) return;
     for (const auto& [id, achievement] : OnlineGamesCatalogue::Get().achievements) {
-        const float progress = ProgressOf(id, achievement.steps);
-        // Rounding must not call an unfinished achievement complete.
-        const int percent = std::min(engine::RoundToInt(progress * 100), progress < 1 ? 99 : 100);
-        screen->AddRow(achievement.icon, achievement.title, fmt::format("{}%", percent), progress);
+        if (achievement.goals.empty()) AddAchievement(*screen, id, achievement, achievement.steps);
+        for (const int goal : achievement.goals)
+            AddAchievement(*screen, fmt::format("{}_{}", id, goal), achievement, goal);
     }
 }
 

@@ -29,11 +29,10 @@ void RecordSheet::Describe(engine::Fields& fields) {
     fields.Required("list", _list);
 }
 
-void RecordSheet::AddRow(const engine::Sprite& icon, const engine::Term& title, std::string_view value,
-                         float progress) {
+void RecordSheet::AddRow(const engine::Sprite& icon, std::string_view title, std::string_view value, float progress) {
     RecordRow& row = _row.Instantiate(*_list);
     row.icon->SetSprite(icon);
-    row.title->SetTerm(title);
+    row.title->SetPlainText(title);
     row.value->SetPlainText(value);
     if (row.bar) row.bar->SetFillAmount(progress);
 }

@@ -14,7 +14,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     /// `progress`, 0 to 1, shows where the row has a bar.
-    void AddRow(const engine::Sprite& icon, const engine::Term& title, std::string_view value, float progress = 0);
+    void AddRow(const engine::Sprite& icon, std::string_view title, std::string_view value, float progress = 0);
 
 private:
     engine::Template<RecordRow> _row;

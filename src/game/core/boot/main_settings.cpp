@@ -16,6 +16,8 @@
 #include "game/core/windows/pop_up_controller.h"
 #include "game/core/windows/ui_overlay_canvas.h"
 #include "game/economy/currencies/stars.h"
+#include "game/economy/daily_tasks/daily_tasks.h"
+#include "game/economy/roulette/roulette_controller.h"
 #include "game/match/difficulty/game_difficulty.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/online/gpgs_controller.h"
@@ -155,14 +157,14 @@ Routine MainSettings::SecondServicesInitialization() {
     if (Prefs().GetBool(Keys::MeetAccepted)) boot::StartAds(_adUnits);
     platform::Review::Request();
     boot::LoadSkinsAndLocationData();
-    // TODO: daily tasks: DailyTasks::Initialize.
+    DailyTasks::Initialize();
     co_await EndOfFrame();
 
     boot::ConvertLegacySkins(isUpgrade);
     co_await EndOfFrame();
 
     Stars::LoadData();
-    // TODO: roulette: RouletteController::GetBonusInfo.
+    RouletteController::GetBonusInfo();
     co_await EndOfFrame();
 
     boot::ResetNotifications();

@@ -71,6 +71,7 @@ void AdditionalSettingsContainer::Describe(engine::Fields& fields) {
     fields.Optional("superBoostersFirstShowPercent", superBoostersFirstShowPercent);
     fields.Optional("superBoostersShowDeley", superBoostersShowDeley);
 
+    fields.Optional("applicationId", applicationId);
     fields.Optional("rateUsText", rateUsText);
     fields.Optional("rateUsScoreToShow", rateUsScoreToShow);
     fields.Optional("starterIapMinutesToReward", starterIapMinutesToReward);

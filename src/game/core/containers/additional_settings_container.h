@@ -96,6 +96,8 @@ public:
     float superBoostersFirstShowPercent = 0.3f;
     float superBoostersShowDeley = 20;
 
+    /// What the store knows the game by.
+    std::string applicationId = "org.nebrix.game";
     std::string rateUsText = "If you like our game, please rate it";
     int rateUsScoreToShow = 3;
     int starterIapMinutesToReward = 3;

@@ -11,14 +11,15 @@ BonusContainer& BonusContainer::LoadFromResources() {
 }
 
 void BonusContainer::Describe(engine::Fields& fields) {
-    fields.Optional("blueCards", blueCards);
-    fields.Optional("deepBlueCards", deepBlueCards);
-    fields.Optional("lightVioletCards", lightVioletCards);
-    fields.Optional("violetCards", violetCards);
-    fields.Optional("blueCardsGetChance", blueCardsGetChance);
-    fields.Optional("deepBlueCardsGetChance", deepBlueCardsGetChance);
-    fields.Optional("lightVioletCardsGetChance", lightVioletCardsGetChance);
-    fields.Optional("violetCardsGetChance", violetCardsGetChance);
+    fields.Required("blueCards", blueCards);
+    fields.Required("deepBlueCards", deepBlueCards);
+    fields.Required("lightVioletCards", lightVioletCards);
+    fields.Required("violetCards", violetCards);
+    fields.Required("blueCardsGetChance", blueCardsGetChance);
+    fields.Required("deepBlueCardsGetChance", deepBlueCardsGetChance);
+    fields.Required("lightVioletCardsGetChance", lightVioletCardsGetChance);
+    fields.Required("violetCardsGetChance", violetCardsGetChance);
+    fields.Optional("skipTimesToChangeBonusMapGift", skipTimesToChangeBonusMapGift);
     fields.Required("specialOfferLevels", specialOfferLevels);
     fields.Required("specialOfferNoAdsLevels", specialOfferNoAdsLevels);
     fields.Required("instaLevels", instaLevels);

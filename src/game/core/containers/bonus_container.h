@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/data/record.h"
-#include "engine/scene/template.h"
+#include "game/economy/rewards/reward_template.h"
 #include "platform/obscured_int.h"
 
 namespace nebrix {
@@ -15,15 +15,16 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
-    /// The reward templates of each tier of cards, and the chances by which their variants are picked.
-    std::vector<engine::Template<>> blueCards;
-    std::vector<engine::Template<>> deepBlueCards;
-    std::vector<engine::Template<>> lightVioletCards;
-    std::vector<engine::Template<>> violetCards;
+    /// The reward templates of each tier of cards, and the chance in percent of each draw from it.
+    std::vector<RewardTemplate> blueCards;
+    std::vector<RewardTemplate> deepBlueCards;
+    std::vector<RewardTemplate> lightVioletCards;
+    std::vector<RewardTemplate> violetCards;
     std::vector<platform::ObscuredInt> blueCardsGetChance;
     std::vector<platform::ObscuredInt> deepBlueCardsGetChance;
     std::vector<platform::ObscuredInt> lightVioletCardsGetChance;
     std::vector<platform::ObscuredInt> violetCardsGetChance;
+    platform::ObscuredInt skipTimesToChangeBonusMapGift = 3;
 
     std::vector<platform::ObscuredInt> specialOfferLevels;
     std::vector<platform::ObscuredInt> specialOfferNoAdsLevels;

@@ -114,14 +114,10 @@ private:
 // TODO: skins menu: show the screen of the SkinsMenuContext.
 class OpenSkinsMenuButton final : public OpenOverlayMenuButton {};
 
-// TODO: roulette: show the screen of the RoulleteMenuContext.
-class OpenRouletButton final : public OpenOverlayMenuButton {};
-
 ENGINE_COMPONENT(OpenDzenMenu);
 ENGINE_COMPONENT(OpenSettingButton);
 ENGINE_COMPONENT(OpenBoostersMenuButton);
 ENGINE_COMPONENT(OpenSkinsMenuButton);
-ENGINE_COMPONENT(OpenRouletButton);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // Rewards that open or raise something, and the two that give nothing.
 
+#include "game/economy/rewards/kinds/unlock_bonuses.h"
+
 #include "engine/data/codecs.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -8,7 +10,6 @@
 #include "game/core/state/application_controller.h"
 #include "game/economy/rewards/bonus_extension.h"
 #include "game/economy/rewards/kinds/amount_bonus.h"
-#include "game/economy/rewards/kinds/named_bonus.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/online/gpgs_controller.h"
 #include "game/skins/skins_data_base.h"
@@ -48,73 +49,7 @@ public:
     }
 };
 
-class BonusAddSkinLevel final : public BaseBonus {
-public:
-    void Describe(engine::Fields& fields) override {
-        BaseBonus::Describe(fields);
-        fields.Required("skinID", _skinID).Range(0);
-    }
-
-    engine::Sprite sprite() const override { return App::skinsData().skin(_skinID).preview; }
-
-    void GetBonus() override {
-        BaseSkin& skin = App::skinsData().skin(_skinID);
-        skin.NextLevel();
-        App::skinsData().SaveData();
-        SaveAndReport({{"Name", skin.name}, {"Level", skin.level}});
-        RemoveFromRoulette(node().name());
-    }
-
-private:
-    int _skinID = 0;
-};
-
-class BonusOpenSkin final : public NamedBonus {
-public:
-    void Describe(engine::Fields& fields) override {
-        NamedBonus::Describe(fields);
-        fields.Required("skinId", _skinId).Range(0);
-    }
-
-    engine::Sprite sprite() const override { return App::skinsData().skin(_skinId).preview; }
-    std::string term() const override { return App::skinsData().skin(_skinId).GetSkinNameTerm(); }
-    void GetBonus() override { App::skinsData().OpenSkin(_skinId); }
-
-private:
-    int _skinId = 0;
-};
-
-/// A location of the story, by its slot.
-struct LocationLink {
-    int id = 0;
-
-    void Describe(engine::Fields& fields) { fields.Required("id", id).Range(0); }
-    const MapData& design() const { return MapsDataBase::data().GetMap(id); }
-};
-
-class BonusAddSkinLocation final : public NamedBonus {
-public:
-    void Describe(engine::Fields& fields) override {
-        NamedBonus::Describe(fields);
-        fields.Required("bonusName", _bonusName);
-        fields.Required("locationName", _locationName);
-    }
-
-    engine::Sprite sprite() const override { return _locationName.design().ico; }
-    std::string term() const override { return "Locations/" + _locationName.design().sceneLocalizeName; }
-
-    void GetBonus() override {
-        platform::Prefs().SetInt(_bonusName, 1);
-        MapsDataBase::OpenPurchasedLocation(_locationName.id);
-        SaveAndReport({{"Name", node().name()}});
-        RemoveFromRoulette(node().name());
-    }
-
-private:
-    /// The preference that marks this reward as taken.
-    std::string _bonusName;
-    LocationLink _locationName;
-};
+}  // namespace
 
 ENGINE_COMPONENT(EmptyBonus);
 ENGINE_COMPONENT(BonusAddExp);
@@ -122,6 +57,59 @@ ENGINE_COMPONENT(BonusAddSkinLevel);
 ENGINE_COMPONENT(BonusOpenSkin);
 ENGINE_COMPONENT(BonusAddSkinLocation);
 
-}  // namespace
+void BonusAddSkinLevel::Describe(engine::Fields& fields) {
+    BaseBonus::Describe(fields);
+    fields.Required("skinID", _skinID).Range(0);
+}
+
+engine::Sprite BonusAddSkinLevel::sprite() const {
+    return App::skinsData().skin(_skinID).preview;
+}
+
+void BonusAddSkinLevel::GetBonus() {
+    BaseSkin& skin = App::skinsData().skin(_skinID);
+    skin.NextLevel();
+    App::skinsData().SaveData();
+    SaveAndReport({{"Name", skin.name}, {"Level", skin.level}});
+    RemoveFromRoulette(node().name());
+}
+
+void BonusOpenSkin::Describe(engine::Fields& fields) {
+    NamedBonus::Describe(fields);
+    fields.Required("skinId", _skinId).Range(0);
+}
+
+engine::Sprite BonusOpenSkin::sprite() const {
+    return App::skinsData().skin(_skinId).preview;
+}
+
+std::string BonusOpenSkin::term() const {
+    return App::skinsData().skin(_skinId).GetSkinNameTerm();
+}
+
+void BonusOpenSkin::GetBonus() {
+    App::skinsData().OpenSkin(_skinId);
+}
+
+void BonusAddSkinLocation::Describe(engine::Fields& fields) {
+    NamedBonus::Describe(fields);
+    fields.Required("bonusName", _bonusName);
+    fields.Required("locationName", _locationName);
+}
+
+engine::Sprite BonusAddSkinLocation::sprite() const {
+    return MapsDataBase::data().GetMap(mapId()).ico;
+}
+
+std::string BonusAddSkinLocation::term() const {
+    return "Locations/" + MapsDataBase::data().GetMap(mapId()).sceneLocalizeName;
+}
+
+void BonusAddSkinLocation::GetBonus() {
+    platform::Prefs().SetInt(_bonusName, 1);
+    MapsDataBase::OpenPurchasedLocation(mapId());
+    SaveAndReport({{"Name", node().name()}});
+    RemoveFromRoulette(node().name());
+}
 
 }  // namespace nebrix

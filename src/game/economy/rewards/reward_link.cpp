@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/text_format.h"
+#include "game/economy/rewards/base_bonus.h"
 
 namespace nebrix {
 
@@ -37,4 +38,5 @@ void engine::Codec<nebrix::RewardLink>::Load(nebrix::RewardLink& link, const Dat
     const std::optional<nebrix::RewardLink> parsed = nebrix::RewardLink::Parse(data.AsText());
     if (!parsed) data.Fail("expected a reward such as '150 coins' or '3 Magneto'");
     link = *parsed;
+    DataFiles::CheckLink([link] { link.ToTemplate().prototype(); });
 }

@@ -48,15 +48,15 @@ int KillsLead() {
 
 std::optional<int> DifficultyComfortZone::TryIncreaseLevel() {
     using Keys = DifficultyComfortZonePrefs;
-    const int chance = Prefs().GetInt(Keys::kChance, 1);
-    if (engine::Dice().Range(0, 100) >= chance) {
-        Prefs().SetInt(Keys::kChance, chance * 2);
+    const int chanceToIncreaseLevel = Prefs().GetInt(Keys::kChance, 1);
+    if (engine::Dice().Range(0, 100) >= chanceToIncreaseLevel) {
+        Prefs().SetInt(Keys::kChance, chanceToIncreaseLevel * 2);
         return std::nullopt;
     }
-    const int increases = Prefs().GetInt(Keys::kIncreases);
+    const int countOfLevelIncreases = Prefs().GetInt(Keys::kIncreases);
     Prefs().SetInt(Keys::kChance, 1);
-    Prefs().SetInt(Keys::kIncreases, increases + 1);
-    return increases % 3 == 0 ? 2 : 1;
+    Prefs().SetInt(Keys::kIncreases, countOfLevelIncreases + 1);
+    return countOfLevelIncreases % 3 == 0 ? 2 : 1;
 }
 
 int MatchOutcome::Scores() const {

@@ -1,14 +1,20 @@
+#include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "game/core/events/messenger.h"
 #include "game/core/prefs/extentions.h"
 #include "game/core/state/application_controller.h"
+#include "game/hud/scores/level_progress_bar_controller.h"
+#include "game/hud/scores/pvp_points_bar_controller.h"
 #include "game/hud/timers/action_timer_ui.h"
 #include "game/match/flow/game_manager.h"
 #include "game/match/flow/spawn_point.h"
 #include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
+#include "game/match/modes/map_progress_bar.h"
 #include "game/match/modes/story/battle_royale_game_mode_handler.h"
 #include "game/skins/skins_data_base.h"
+#include "game/ui/settings/settings_prefs.h"
 #include "support/match.h"
 
 namespace nebrix {
@@ -179,6 +185,66 @@ TEST(MatchFlow, TheUntimedDuelEndsWhenTheBossEmptiesTheLocationWithoutScoring) {
     harness::StartMatch(PvPUnlimited, Goal::OutOfReach);
     Bot(0).isScoreGainEnabled = false;
     EXPECT_TRUE(harness::RunUntil([] { return Match::gameManagerComp->isOver(); }, 120));
+}
+
+TEST(MatchFlow, TheNextLevelOnTheSameSceneKeepsNothingOfTheLastMode) {
+    harness::StartMatch(PvPUnlimited);
+    Messenger::Broadcast(GameEvents::GameOver);
+    MapNavigationPrefs::SaveLastPlayerLevel(0);
+    StartGame::NextMatch();
+    harness::TapToPlay();
+    EXPECT_EQ(CurrentMode()->type(), Classic);
+    EXPECT_FALSE(engine::World::Find<MapProgressBar>(engine::Search::IncludeInactive));
+    EXPECT_FALSE(Match::pvpPointsBar->IsActive());
+    EXPECT_TRUE(Match::levelProgressBarController->node().IsActive());
+    EXPECT_EQ(Match::levelProgressBarController->node().localScale().x, 1);
+}
+
+TEST(MatchFlow, AResetGoesByPriorityAndSurvivesAFailure) {
+    struct Actor : engine::Component, IResettableActor {
+        int resetPriority() const override { return priority; }
+        int postResetPriority() const override { return -priority; }
+        void ResetActor() override {
+            log->push_back(priority);
+            if (priority > 0) throw std::runtime_error("stuck");
+        }
+        void PostResetActor() override { log->push_back(priority); }
+
+        int priority = 0;
+        std::vector<int>* log = nullptr;
+    };
+    harness::StartMatch(Classic);
+    std::vector<int> log;
+    for (const int priority : {-10, 30}) {
+        auto& actor = Match::locationGO->Add<Actor>();
+        actor.priority = priority;
+        actor.log = &log;
+    }
+    harness::ExpectError("Reset error: stuck");
+    Messenger::Broadcast(GameEvents::ToNextLevelOnCurrentScene);
+    Messenger::Broadcast(GameEvents::ToNextLevelOnCurrentScene);
+    harness::RunSeconds(2);
+    EXPECT_EQ(log, (std::vector{30, -10, -10, 30}));
+}
+
+TEST(MatchFlow, AContestsRivalIsAsFastAsAnyBot) {
+    harness::StartMatch(Classic);
+    const float fastest = Bot(2).speed;
+    HoleSpawner spawner;
+    EXPECT_EQ(&spawner.GetEnemyTargetWithName("Nobody"), &Bot(2));
+    EXPECT_EQ(Bot(2).node().name(), "Nobody");
+    EXPECT_EQ(&spawner.GetEnemyTargetWithName(Bot(0).node().name()), &Bot(0));
+    EXPECT_EQ(Bot(0).speed, fastest);
+}
+
+TEST(MatchFlow, MusicThatIsSwitchedOnInTheMatchBeginsToPlay) {
+    SettingsPrefs::SaveIsMusicEnable(false);
+    harness::StartMatch(Classic);
+    const auto& music = Match::player->mainCamera().node().Require<engine::AudioSource>();
+    EXPECT_FALSE(music.IsPlaying());
+    SettingsPrefs::SaveIsMusicEnable(true);
+    Messenger::Broadcast(GameEvents::MusicStatus);
+    EXPECT_TRUE(music.IsPlaying());
 }
 
 class RetriedMode : public testing::TestWithParam<GameModeTypes> {};

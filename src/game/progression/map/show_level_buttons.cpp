@@ -110,7 +110,8 @@ void ShowLevelButtons::ScrollToActiveLevel() {
     engine::ScrollView* scroll = node().GetInParents<engine::ScrollView>();
     if (!scroll) return;
     engine::Interface::UpdateLayout();
-    scroll->CenterOn(_levels.at(static_cast<size_t>(GetActiveLevelId(_mapId)))->node());
+    const auto active = static_cast<size_t>(GetActiveLevelId(_mapId));
+    scroll->CenterOn(_levels[std::min(active, _levels.size() - 1)]->node());
 }
 
 }  // namespace nebrix

@@ -7,6 +7,7 @@
 #include "game/hud/scores/level_progress_bar_controller.h"
 #include "game/hud/scores/pvp_points_bar_controller.h"
 #include "game/hud/timers/action_timer_ui.h"
+#include "game/match/flow/enemies_skins.h"
 #include "game/match/flow/game_manager.h"
 #include "game/match/flow/spawn_point.h"
 #include "game/match/holes/enemy.h"
@@ -245,6 +246,20 @@ TEST(MatchFlow, MusicThatIsSwitchedOnInTheMatchBeginsToPlay) {
     SettingsPrefs::SaveIsMusicEnable(true);
     Messenger::Broadcast(GameEvents::MusicStatus);
     EXPECT_TRUE(music.IsPlaying());
+}
+
+TEST(EnemiesSkins, BotsPreviewTheNextLocationsSkinAndTheBossWearsItsOwn) {
+    harness::LoadStory();
+    SkinsDataBase& skins = App::skinsData();
+    const auto skinOf = [&](int mapId) -> BaseSkin& {
+        return skins.skin(MapsDataBase::GetMap(mapId).openedSkin.value());
+    };
+    const auto models = EnemiesSkins(skins).GetSkinsForRegularEnemies();
+    EXPECT_EQ(std::ranges::count(models, skinOf(1).levelData.front().model), 1);
+    EXPECT_EQ(std::ranges::count(models, skinOf(2).levelData.front().model), 0);
+
+    MapNavigationPrefs::SaveSelectedPlayerMap(2);
+    EXPECT_EQ(EnemiesSkins(skins).GetSkinForBossEnemy(), skinOf(2).levelData.back().model);
 }
 
 class RetriedMode : public testing::TestWithParam<GameModeTypes> {};

@@ -1,5 +1,8 @@
 #include "game/hud/task_panel/close_pregame.h"
 
+#include "engine/scene/world.h"
+#include "game/progression/map/show_level_buttons.h"
+
 namespace nebrix {
 
 ENGINE_COMPONENT(ClosePregame);
@@ -17,7 +20,7 @@ void ClosePregame::Intiialize(engine::Ref<engine::Node> shop, engine::Ref<engine
 void ClosePregame::DoClosePregame() {
     if (_shop && _buttonsFolder) _shop->SetParent(*_buttonsFolder);
     _pregameForm->SetActive(false);
-    onClosed.Emit();
+    for (auto* buttons : engine::World::FindAll<ShowLevelButtons>()) buttons->ShowLevelsMainMenu();
 }
 
 }  // namespace nebrix

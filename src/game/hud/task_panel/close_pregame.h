@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace nebrix {
@@ -8,9 +7,6 @@ namespace nebrix {
 /// Leaves the task panel for the level map.
 class ClosePregame final : public engine::Component {
 public:
-    /// For the map's level buttons, which then show what the panel has changed.
-    static inline engine::Signal<> onClosed;
-
     void Describe(engine::Fields& fields) override;
 
     /// The shop button, which the form may borrow, returns under `buttonsFolder`.

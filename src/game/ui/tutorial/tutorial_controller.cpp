@@ -2,13 +2,13 @@
 
 #include "game/core/remote/rs_controller.h"
 #include "game/core/state/application_controller.h"
+#include "game/match/modes/tutorial/tutorial_game_mode_parameters.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 #include "game/progression/locations.h"
 #include "game/progression/store/map_data.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/ui/top_bar/top_bar_view.h"
 #include "game/ui/tutorial/tutorial_prefs.h"
-#include "game/ui/tutorial/tutorial_task_config.h"
 
 namespace nebrix {
 
@@ -62,8 +62,9 @@ const TutorialGameModeParameters* TutorialController::GetGameModeParameters(int 
     return TutorialModesContainer::LoadFromResources().GetMode(GetModeParameter(level).mode);
 }
 
-std::span<const TutorialTaskConfig> TutorialController::GetTasks(int) const {
-    return {};  // TODO: tutorial modes: the tasks of GetGameModeParameters(level).
+std::span<const TutorialTaskConfig> TutorialController::GetTasks(int level) const {
+    const TutorialGameModeParameters* parameters = GetGameModeParameters(level);
+    return parameters ? std::span(parameters->taskConfig) : std::span<const TutorialTaskConfig>();
 }
 
 Locations TutorialController::GetCurrentLocation() const {

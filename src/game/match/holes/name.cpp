@@ -1,5 +1,7 @@
 #include "game/match/holes/name.h"
 
+#include <cmath>
+
 #include "engine/base/random.h"
 #include "engine/text/markup.h"
 #include "engine/ui/label.h"
@@ -13,6 +15,8 @@ ENGINE_COMPONENT(Name);
 void Name::Describe(engine::Fields& fields) {
     fields.Required("colorList", _colorList);
     fields.Optional("zKoef", _zKoef);
+    fields.Optional("textScale", _textScale);
+    fields.Optional("growth", _growth);
 }
 
 void Name::OnStart() {
@@ -39,6 +43,7 @@ void Name::OnLateUpdate() {
     const float size = hole.localScale().z;
     node().SetPosition({center.x, size, center.z - size * _zKoef});
     node().SetRotation(engine::AngleAxis(90, engine::kRight));
+    node().SetLocalScale(engine::Vec3(_textScale * std::pow(size, _growth - 1)));
 }
 
 }  // namespace nebrix

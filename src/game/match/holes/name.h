@@ -26,6 +26,9 @@ private:
 
     std::vector<engine::Color> _colorList;
     float _zKoef = 1.4f;
+    /// Its scale in the world is `textScale` times the hole's width to the power of `growth`.
+    float _textScale = 1;
+    float _growth = 1;
 };
 
 }  // namespace nebrix

@@ -22,21 +22,20 @@ main: |
   houses,park,apartments,shops,offices,market grid 4 4 50
   circuit grid 4 4 50
   spawn x -50 0 50 z 75 -75 25 -25
-  traffic_cone grid {0} {0} {1} jitter 1 loose
+  traffic_cone grid 35 35 5.7 jitter 1 loose
+  {}
 )";
 
 /// The driver's answers to the commands.
-std::vector<nlohmann::json> Drive(int conesInARow, std::string_view options, std::string_view commands) {
+std::vector<nlohmann::json> Drive(std::string_view moreLayout, std::string_view commands) {
     const fs::path folder = engine::Folders::saves() / "match";
     fs::create_directories(folder / "layouts");
-    fmt::output_file((folder / "layouts/town.yaml").string())
-        .print(kCrowdedTown, conesInARow, 200.f / static_cast<float>(conesInARow));
+    fmt::output_file((folder / "layouts/town.yaml").string()).print(kCrowdedTown, moreLayout);
     fmt::output_file((folder / "match.play").string()).print("free 1 Classic\n{}\n", commands);
 
     const fs::path driver = fs::read_symlink("/proc/self/exe").parent_path() / "nebrix-drive";
-    const std::string line =
-        fmt::format("'{0}' --profile complete --overlay '{1}' {2} <'{1}/match.play' >'{1}/answers'", driver.string(),
-                    folder.string(), options);
+    const std::string line = fmt::format("'{0}' --profile complete --overlay '{1}' <'{1}/match.play' >'{1}/answers'",
+                                         driver.string(), folder.string());
     if (std::system(line.c_str()) != 0) return {};
     std::vector<nlohmann::json> answers;
     std::ifstream file(folder / "answers");
@@ -45,9 +44,9 @@ std::vector<nlohmann::json> Drive(int conesInARow, std::string_view options, std
 }
 
 /// The time is that of a mean frame in the last `play`, which `state` must follow.
-void Match(benchmark::State& state, int conesInARow, std::string_view options, std::string_view commands) {
+void Match(benchmark::State& state, std::string_view moreLayout, std::string_view commands) {
     for (auto _ : state) {
-        const auto answers = Drive(conesInARow, options, commands);
+        const auto answers = Drive(moreLayout, commands);
         if (answers.empty()) return state.SkipWithError("nebrix-drive failed");
         const nlohmann::json& frameMs = answers[answers.size() - 2]["frameMs"];
         state.SetIterationTime(frameMs["mean"].get<double>() / 1000);
@@ -61,9 +60,12 @@ void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Match, Logic, 32, "", "play 110\nstate")->Apply(Once);
-BENCHMARK_CAPTURE(Match, LogicWithTwiceTheObjects, 59, "", "play 110\nstate")->Apply(Once);
-BENCHMARK_CAPTURE(Match, DrawnEarly, 32, "--render", "play 10\nstate")->Apply(Once);
-BENCHMARK_CAPTURE(Match, DrawnAtTheLargestHole, 32, "--render", "play 100\nplay 10\nstate")->Apply(Once);
+constexpr std::string_view kWholeMatch = "play 110\nstate";
+
+BENCHMARK_CAPTURE(Match, Logic, "", kWholeMatch)->Apply(Once);
+BENCHMARK_CAPTURE(Match, TwiceTheObjects, "traffic_cone grid 50 50 4 x 400", kWholeMatch)->Apply(Once);
+BENCHMARK_CAPTURE(Match, TwiceAsDense, "traffic_cone grid 50 50 4 jitter 1 loose", kWholeMatch)->Apply(Once);
+BENCHMARK_CAPTURE(Match, DrawnEarly, "", "render\nplay 5\nstate")->Apply(Once);
+BENCHMARK_CAPTURE(Match, DrawnAtTheLargestHole, "", "play 60\nrender\nplay 5\nstate")->Apply(Once);
 
 }  // namespace

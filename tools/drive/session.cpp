@@ -74,6 +74,10 @@ const Options& options() {
     return TheSession().options;
 }
 
+void DrawEveryFrame() {
+    TheSession().options.render = true;
+}
+
 bool IsBooted() {
     return TheSession().booted;
 }

@@ -36,6 +36,8 @@ const Options& options();
 bool IsBooted();
 /// Starts the game unless it is running, without a frame.
 void Boot();
+/// From now on, as with `--render`.
+void DrawEveryFrame();
 /// These boot the game first.
 void RunFrame();
 void RunSeconds(double seconds);

@@ -5,6 +5,8 @@
 namespace drive {
 namespace {
 
+const Command kRender("render", [](Words&, Json&) { DrawEveryFrame(); });
+
 const Command kShot("shot", [](Words& words, Json& answer) {
     const std::string file = words.Text();
     if (!IsBooted()) RunFrame();

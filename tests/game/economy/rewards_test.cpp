@@ -31,7 +31,8 @@ protected:
         harness::LoadStory();
         BoostersController::LoadBoostersData(true);
         App::skinsData().LoadData();
-        App::overlayCanvas = harness::Spawn("{name: Overlay, Canvas: {}, RegisterCanvas: {}}");
+        App::overlayCanvas =
+            harness::Spawn("{name: Overlay, Canvas: {}, SetCanvasObject: {}, SetCanvasObject#ui: {isUiCanvas: true}}");
         harness::Spawn("use: top_bar/bar");
         App::topBar->SetStaticState(TopBarState::SoftMoney | TopBarState::HardMoney, false);
     }

@@ -2,19 +2,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "game/core/state/application_controller.h"
 
 namespace nebrix {
-namespace {
 
-/// Makes a menu's canvas the one on which code creates its views.
-class RegisterCanvas final : public engine::Component {
-    void OnCreate() override { ApplicationController::mainCanvas = ApplicationController::uiCanvas = node(); }
-};
-
-}  // namespace
-
-ENGINE_COMPONENT(RegisterCanvas);
 ENGINE_COMPONENT(UIOverlaysController);
 
 UIOverlaysController& UIOverlaysController::OfScene() {

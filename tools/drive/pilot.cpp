@@ -12,6 +12,7 @@
 #include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
 #include "game/match/modes/base_game_mode_handler.h"
+#include "game/match/steering/arena.h"
 #include "game/match/steering/joystick.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/progression/tasks/task_conditions.h"
@@ -45,6 +46,10 @@ Vec2 Here() {
 
 float HoleWidth() {
     return Match::player->node().localScale().x;
+}
+
+bool IsReachable(Vec2 place) {
+    return glm::distance(Place(nebrix::Arena::Confine({place.x, 0, place.y}, HoleWidth())), place) < HoleWidth() / 2;
 }
 
 float OwnBite() {
@@ -162,7 +167,7 @@ void Pilot::ChooseTarget() {
 void Pilot::Weigh(Choice& best, engine::Node& candidate, Vec2 place, float value) const {
     const float loyalty = &candidate == _target.get() ? kLoyalty : 1;
     const float worth = loyalty * value / (glm::distance(place, Here()) + 0.5f * HoleWidth());
-    if (worth > best.worth && !_shunned.contains(&candidate)) best = {candidate, worth};
+    if (worth > best.worth && !_shunned.contains(&candidate) && IsReachable(place)) best = {candidate, worth};
 }
 
 bool Pilot::Fits(nebrix::ObjScore& food) {

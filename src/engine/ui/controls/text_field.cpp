@@ -71,7 +71,7 @@ void TextField::OnPointerClick(const Pointer&) {
     if (IsUsable()) Focus();
 }
 
-void TextField::OnUpdate() {
+void TextField::OnLateUpdate() {
     if (focused() != this) return;
     Edit();
     Show();

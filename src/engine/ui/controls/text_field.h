@@ -9,7 +9,8 @@ namespace engine {
 
 class Label;
 
-/// One line of UTF-8 that the player types. A press gives it the keyboard; Enter or a press elsewhere takes it away.
+/// One line of UTF-8 that the player types. A press gives it the keyboard; Enter, Escape or a press elsewhere
+/// takes it away.
 class TextField final : public Control {
 public:
     Signal<const std::string&> onChanged;
@@ -31,7 +32,8 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override { Unfocus(); }
-    void OnUpdate() override;
+    /// Late, so that the key that ends the editing still finds the field focused in every update.
+    void OnLateUpdate() override;
     void OnPointerClick(const Pointer&) override;
     void Edit();
     void Show();

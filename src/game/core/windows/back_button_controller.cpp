@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/host/input.h"
 #include "engine/scene/action_list.h"
+#include "engine/ui/controls/text_field.h"
 #include "game/core/state/application_controller.h"
 
 namespace nebrix {
@@ -11,6 +12,7 @@ namespace {
 /// One in every scene.
 class BackButtonListener final : public engine::Component {
     void OnUpdate() override {
+        if (engine::TextField::focused()) return;
         if (engine::Input::WasPressed(engine::Key::Escape)) ApplicationController::backButton().OnPress();
     }
 };

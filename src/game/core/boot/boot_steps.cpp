@@ -129,7 +129,6 @@ void SkipTutorial() {
     for (const char* stage : {"AFTERGAME", "MAIN_MENU", "RULETTE", "MAIN_MENU_TWO"}) Prefs().SetInt(stage, kStageDone);
     Prefs().SetBool(Keys::IsFirstSpined, true);
     Prefs().SetBool(Keys::IsSkippedAds, true);
-    Prefs().Flush();
 }
 
 }  // namespace nebrix::boot

@@ -41,7 +41,6 @@ private:
     void OnSaveName() {
         if (HasCyrillic(_field->text())) _field->SetText("");
         Prefs().SetString(kKey, _field->text().empty() ? DefaultName() : _field->text());
-        Prefs().Flush();
     }
 
     void OnSave() {

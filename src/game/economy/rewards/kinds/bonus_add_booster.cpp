@@ -7,7 +7,6 @@
 #include "game/core/state/application_controller.h"
 #include "game/economy/rewards/bonus_extension.h"
 #include "game/services/online/gpgs_controller.h"
-#include "platform/preferences.h"
 
 namespace nebrix {
 
@@ -53,7 +52,6 @@ void BonusAddBooster::Grant(int count, const std::string& event) const {
     if (icon && App::topBarCanvas) {
         for (int i = 0; i < count; ++i) icon->Instantiate(*App::topBarCanvas);
     }
-    platform::Prefs().Flush();
     GPGS_Controller::Save();
     BonusExtension::Report(event, {{"Name", node().name()}});
 }

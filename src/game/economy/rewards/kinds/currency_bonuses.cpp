@@ -19,7 +19,6 @@
 #include "game/ui/top_bar/counters.h"
 #include "game/ui/top_bar/move_money_to_top_bar.h"
 #include "game/ui/top_bar/top_bar_view.h"
-#include "platform/preferences.h"
 
 namespace nebrix {
 namespace {
@@ -97,7 +96,6 @@ void BonusAddZints::Grant(int count) const {
     SoftMoney& coins = Money::softMoney();
     const int before = coins.count();
     coins.Add(count);
-    platform::Prefs().Flush();
     GPGS_Controller::Save();
     FlyIn(App::prefabs().zint, SoftMoney::CreateZints(static_cast<int>(std::sqrt(count)), count), before,
           coins.StartCollectAnimation(), GameEvents::AddAdditionalZint, &ShowZints::DisplayZints);

@@ -21,7 +21,6 @@ namespace {
 using App = ApplicationController;
 
 void SaveAndReport(EventData pairs) {
-    platform::Prefs().Flush();
     GPGS_Controller::Save();
     BonusExtension::Report("Bonus", std::move(pairs));
 }

@@ -74,7 +74,7 @@ void SetLoudness(Samples& mix, float decibels) {
 void Score::Track::Describe(Fields& fields) {
     fields.Required("instrument", instrument);
     fields.Required("notes", notes);
-    fields.Optional("stepsPerBeat", stepsPerBeat).Range(1);
+    fields.Optional("stepsPerBeat", stepsPerBeat).Range(1, 128);
     fields.Optional("transpose", transpose);
     fields.Optional("gain", gain).Range(0);
     fields.Optional("pan", pan).Range(-1, 1);
@@ -83,7 +83,7 @@ void Score::Track::Describe(Fields& fields) {
 
 void Score::Describe(Fields& fields) {
     fields.Required("tracks", tracks);
-    fields.Optional("tempo", tempo).Range(1);
+    fields.Optional("tempo", tempo).Range(1, 6000);
     fields.Optional("loop", loop);
     fields.Optional("loudness", loudness).Range(-60, 0);
     fields.Optional("patterns", patterns);

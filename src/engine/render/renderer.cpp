@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <malloc.h>
-
 #include <list>
 
 #include "engine/host/graphics_context.h"
@@ -22,8 +20,6 @@ DrawStats& frameStats() {
 }
 
 void PrepareContext() {
-    // A software driver frees and takes back megabytes every frame; returning them to the system costs page faults.
-    [[maybe_unused]] static const int keptHeap = mallopt(M_TRIM_THRESHOLD, 1 << 30);
     GraphicsContext::Require();
     gl::CollectGarbage();
 }

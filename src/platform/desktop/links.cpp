@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/log.h"
+#include "engine/base/text_format.h"
 #include "engine/host/graphics_context.h"
 #include "platform/desktop/launch.h"
 #include "platform/desktop/simulation.h"
@@ -12,8 +13,7 @@ namespace platform {
 namespace {
 
 bool HasScheme(std::string_view url, std::string_view scheme) {
-    return std::ranges::equal(url.substr(0, scheme.size()), scheme, {},
-                              [](unsigned char c) { return std::tolower(c); });
+    return engine::EqualsInAnyCase(url.substr(0, scheme.size()), scheme);
 }
 
 bool IsAllowed(std::string_view url) {

@@ -1,12 +1,11 @@
 #include "platform/remote_config.h"
 
-#include <strings.h>
-
 #include <fstream>
 #include <sstream>
 
 #include "engine/base/folders.h"
 #include "engine/base/log.h"
+#include "engine/base/text_format.h"
 #include "engine/base/workers.h"
 #include "engine/base/xml.h"
 #include "engine/data/data_node.h"
@@ -88,7 +87,7 @@ T Read(std::string_view key, Parse parse) {
 }
 
 std::optional<bool> ParseBool(const std::string& text) {
-    const auto matches = [&](const char* word) { return strcasecmp(text.c_str(), word) == 0; };
+    const auto matches = [&](const char* word) { return engine::EqualsInAnyCase(text, word); };
     if (std::ranges::any_of(std::array{"true", "1", "yes", "on"}, matches)) return true;
     if (std::ranges::any_of(std::array{"false", "0", "no", "off"}, matches)) return false;
     return std::nullopt;

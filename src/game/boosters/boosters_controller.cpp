@@ -166,6 +166,13 @@ void BoostersController::ResetActiveSkinBoosts() {
     state().skinBoosts = SkinsDataBase::LoadFromResources().currentSkin().currentLevel();
 }
 
+void BoostersController::SetMaxSkinBoosts() {
+    const BaseSkin& skin = SkinsDataBase::LoadFromResources().currentSkin();
+    const int evolveLevel = skin.GetEvolveLevelId();
+    const int level = skin.level < evolveLevel ? evolveLevel - 1 : skin.maxLevel();
+    state().skinBoosts = skin.levelData.at(static_cast<size_t>(level));
+}
+
 float BoostersController::SpeedKoef() {
     return PercentToFactor(state().skinBoosts.speed);
 }

@@ -65,6 +65,8 @@ public:
 
     // What the selected skin adds in a match, as of the last ResetActiveSkinBoosts.
     static void ResetActiveSkinBoosts();
+    /// Instead, what the best level of the skin's present form adds.
+    static void SetMaxSkinBoosts();
     /// Factors: 1 adds nothing.
     static float SpeedKoef();
     static float SizeKoef();

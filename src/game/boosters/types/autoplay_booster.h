@@ -1,18 +1,28 @@
 #pragma once
 
-// TODO: in-match boosters
+#include "game/boosters/types/booster.h"
+
 namespace nebrix {
 
-class AutoplayBooster {
+/// While either kind's flag is set, the hole steers itself whenever the player does not.
+class AutoplayBooster final : public BoosterKind<BoosterType::Autoplay, AutoplayBoosterCharacteristics> {
 public:
-    static void ForceSetAutoplay(bool active) { isActive = active; }
+    explicit AutoplayBooster(const AutoplayBoosterCharacteristics& characteristics);
 
-    static inline bool isActive = false;
+    void Activate() override;
+    void Deactivate() override;
+    bool CanActivate() const override;
+
+    static void ForceSetAutoplay(bool active) { isActive = active; }
 };
 
-class SuperAutoPlayBooster {
+class SuperAutoPlayBooster final
+    : public BoosterKind<BoosterType::SuperAutoPlay, AutoplayBoosterCharacteristics, DependentBooster> {
 public:
-    static inline bool isActive = false;
+    using BoosterKind::BoosterKind;
+
+    void Activate() override;
+    void Deactivate() override;
 };
 
 }  // namespace nebrix

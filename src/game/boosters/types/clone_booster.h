@@ -1,15 +1,24 @@
 #pragma once
 
-#include "engine/base/object.h"
+#include "game/boosters/types/booster.h"
 
-// TODO: in-match boosters
 namespace nebrix {
 
-class CloneBooster : public engine::Object {
+/// Spawns the clones; the PlayerClonesController keeps them, and cancels the booster when the last is eaten.
+class CloneBooster final : public BoosterKind<BoosterType::Clone, CloneBoosterCharacteristics> {
 public:
-    void Cancel() { isActive = false; }
+    using BoosterKind::BoosterKind;
 
-    static inline bool isActive = false;
+    void Activate() override;
+    void Deactivate() override;
+    void Kill() override;
+    void Cancel() override;
+
+private:
+    engine::Routine Spawn() const;
+    void Release();
+
+    engine::RoutineHandle _spawn;
 };
 
 }  // namespace nebrix

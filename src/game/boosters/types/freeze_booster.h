@@ -1,11 +1,19 @@
 #pragma once
 
-// TODO: in-match boosters
+#include "game/boosters/types/booster.h"
+
 namespace nebrix {
 
-class FreezeBooster {
+/// While the flag is set, the scoreboard divides the bots' speed.
+class FreezeBooster final : public BoosterKind<BoosterType::Freeze, FreezeBoosterCharacteristics> {
 public:
-    static inline bool isActive = false;
+    using BoosterKind::BoosterKind;
+
+    void Activate() override;
+    void Deactivate() override;
+    bool IsAvailable() const override { return !IsImitatedBySkin(); }
+
+    static void ForceSetIsActive(bool active) { isActive = active; }
 };
 
 }  // namespace nebrix

@@ -1,11 +1,16 @@
 #pragma once
 
-// TODO: in-match boosters
+#include "game/boosters/types/booster.h"
+
 namespace nebrix {
 
-class RewardUpBooster {
+/// While the flag is set, swallowed objects drop more coins.
+class RewardUpBooster final : public BoosterKind<BoosterType::RewardUp, RewardUpBoosterCharacteristics> {
 public:
-    static inline bool isActive = false;
+    using BoosterKind::BoosterKind;
+
+    void Activate() override;
+    void Deactivate() override;
 };
 
 }  // namespace nebrix

@@ -51,6 +51,11 @@ void BoostersSounds::Describe(engine::Fields& fields) {
     fields.Required("reward", reward);
     fields.Required("magneto", magneto);
     fields.Required("immortal", immortal);
+    fields.Required("vampire", vampire);
+    fields.Required("autoplay", autoplay);
+    fields.Required("clone", clone);
+    fields.Required("radar", radar);
+    fields.Required("killer", killer);
     fields.Required("superMaxSkin", superMaxSkin);
 }
 

@@ -61,6 +61,11 @@ struct BoostersSounds {
     Sound reward;
     Sound magneto;
     Sound immortal;
+    Sound vampire;
+    Sound autoplay;
+    Sound clone;
+    Sound radar;
+    Sound killer;
     Sound superMaxSkin;
 
     void Describe(engine::Fields& fields);

@@ -67,7 +67,7 @@ void NoRewardAdsController::ActivateMainButton() {
     node().SetActive(false);
 }
 
-void NoRewardAdsController::OnClick() {
+void NoRewardAdsController::ShowNoInternetPopup() {
     using App = ApplicationController;
     if (App::noInternetMessage) return;
     App::noInternetMessage = App::prefabs().noInternetMessage.Instantiate(*App::uiCanvas);

@@ -29,8 +29,9 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void ActivateMainButton();
-    /// Shows the no-internet message, unless it is on screen already.
-    void OnClick();
+    void OnClick() { ShowNoInternetPopup(); }
+    /// Unless it is on screen already.
+    static void ShowNoInternetPopup();
 
 private:
     void OnEnable() override;

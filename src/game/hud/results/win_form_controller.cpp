@@ -87,7 +87,7 @@ void WinFormController::ConnectMainCamera(engine::Camera& camera) {
 }
 
 void WinFormController::OnEnable() {
-    FreezeBooster::isActive = false;
+    FreezeBooster::ForceSetIsActive(false);
     Messenger::Broadcast(GameEventsBoosters::STOP_FREEZE);
     ResultsForm::OnEnable();
     if (_mainCamera) ZoomOut();

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/boosters/boosters_controller.h"
 #include "game/core/containers/game_controller.h"
 #include "game/core/remote/rs_controller.h"
 #include "game/core/state/application_controller.h"
@@ -77,6 +78,7 @@ void SetStartParams::StartActor() {
 void SetStartParams::ResetActor() {
     TryShowOpeningInterstitial();
     ClearOldObjects();
+    BoostersController::ResetActiveSkinBoosts();
     ResetMatchState();
     _addScoreParentGO->SetActive(true);
     _actionUI->additionalBoostersCounter->SetText("x 0");

@@ -8,7 +8,10 @@ namespace {
 
 TEST(BoosterPacks, AClosedPackGivesWayToTheBestOpenOne) {
     for (const std::string kind : {"Vampire", "Clone", "Freeze", "Immortal", "Autoplay"}) {
-        harness::AddDataFile("catalogues/" + kind, "{type: BoostersPackParameters, gift: [3 " + kind + "]}");
+        harness::AddDataFile("catalogues/" + kind,
+                             "{type: BoostersPackParameters, icon: gift, count: 3, minSoftPrice: 250, maxSoftPrice: "
+                             "350, pack: {use: boosters/pack_gift, with: {first: " +
+                                 kind + "}}}");
     }
     harness::AddDataFile("catalogues/BoosterPacksAlternativesContainer", R"(
 type: BoosterPacksAlternativesContainer

@@ -35,6 +35,4 @@ private:
 ENGINE_COMPONENT(SetRewardUpBoosterText);
 ENGINE_COMPONENT(InfoButton);
 
-// TODO: boosters menu: TryBooster, BuyBoosterPositions and OpenSpecialBoostersMenu, which act on its forms.
-
 }  // namespace nebrix

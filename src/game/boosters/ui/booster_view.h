@@ -7,8 +7,7 @@ namespace nebrix {
 /// A booster's tile in the pre-level popup, which chooses it for the next match.
 class BoosterView final : public engine::Component {
 public:
-    // TODO: booster tiles
-    void UpdateState() {}
+    void UpdateState();
 };
 
 }  // namespace nebrix

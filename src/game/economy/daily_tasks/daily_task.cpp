@@ -2,6 +2,8 @@
 
 #include "engine/base/random.h"
 #include "engine/ui/label.h"
+#include "game/boosters/bar/boosters_handler.h"
+#include "game/boosters/offers/super_boosters_handler.h"
 #include "game/core/state/application_controller.h"
 #include "game/economy/daily_tasks/daily_tasks_prefs.h"
 #include "game/economy/roulette/roulette_menu.h"
@@ -106,9 +108,8 @@ void DailyTask::Subscribe() {
         case PlayWithSkinDailyTask:
             return CountMatchesEndedWhen([this] { return Skins().selectedSkin == _targetSkin; });
         case SpinRouletteCountDailyTask: return CountEach(RouletteMenu::rouletteSpun());
-        case UseBoostersCountDailyTask: return;  // TODO: booster bar: count each BoostersHandler::boosterActivated.
-        case UseSuperBoostersCountDailyTask:
-            return;  // TODO: super boosters: count each SuperBoostersHandler::boosterActivated.
+        case UseBoostersCountDailyTask: return CountEach(BoostersHandler::boosterActivated);
+        case UseSuperBoostersCountDailyTask: return CountEach(SuperBoostersHandler::boosterActivated);
     }
 }
 

@@ -1,8 +1,9 @@
 // The buttons that open a screen over a menu.
 
 #include "engine/data/codecs.h"
-#include "game/boosters/booster_container.h"
 #include "game/boosters/boosters_controller.h"
+#include "game/boosters/ui/booster_view_state.h"
+#include "game/boosters/ui/menu/boosters_menu.h"
 #include "game/core/controls/base_button_listener.h"
 #include "game/core/scenes/build_scenes.h"
 #include "game/economy/currencies/money.h"
@@ -59,13 +60,6 @@ private:
     bool _isStartScene = false;
 };
 
-bool IsUpgradeAffordable(BoosterType type) {
-    if (BoostersController::IsBoosterLevelMax(type)) return false;
-    const IBoosterCharacteristics& next = BoosterContainer::LoadFromResources(type).GetCharacteristics(
-        BoostersController::GetBoosterLevelIndex(type) + 1);
-    return Money::softMoney().IsHave(next.upgradePriceSoft) && Money::hardMoney().CheckIsHave(next.upgradePriceHard);
-}
-
 bool IsNewBooster(BoosterType type) {
     return BoostersController::IsBoosterOpened(type) && BoostersController::IsBoosterNeverSeenSinceUnlocked(type);
 }
@@ -74,6 +68,7 @@ bool IsNewBooster(BoosterType type) {
 class OpenBoostersMenuButton final : public OpenOverlayMenuButton {
 public:
     void Describe(engine::Fields& fields) override {
+        fields.Required("boostersMenuLink", _boostersMenuLink);
         fields.Required("levelUpIcon", _levelUpIcon);
         fields.Required("attentionIcon", _attentionIcon);
         OpenOverlayMenuButton::Describe(fields);
@@ -95,7 +90,9 @@ private:
     }
 
     void OnClick() override {
-        // TODO: boosters menu: GetOverlay(_boostersMenuLink, BoostersMenu::Initialize).Show().
+        GetOverlay(_boostersMenuLink, [](BoostersMenu& menu) {
+            menu.Initialize(UIOverlaysController::OfScene());
+        }).Show();
         for (const BoosterType type : BoostersController::boostersTypes()) {
             if (IsNewBooster(type)) BoostersController::OnBoosterSeenSinceUnlocked(type);
         }
@@ -107,6 +104,7 @@ private:
         _levelUpIcon->SetActive(std::ranges::any_of(BoostersController::chosenBoostersList(), IsUpgradeAffordable));
     }
 
+    HardLink<BoostersMenu> _boostersMenuLink;
     engine::Ref<engine::Node> _levelUpIcon;
     engine::Ref<engine::Node> _attentionIcon;
 };

@@ -4,6 +4,7 @@
 #include "game/boosters/boosters_controller.h"
 #include "game/boosters/boosters_type_container.h"
 #include "game/core/containers/prefabs_container.h"
+#include "game/core/events/messenger.h"
 #include "game/core/state/application_controller.h"
 #include "game/economy/rewards/bonus_extension.h"
 #include "game/services/online/gpgs_controller.h"
@@ -48,6 +49,7 @@ void BonusAddBooster::OnCreate() {
 void BonusAddBooster::Grant(int count, const std::string& event) const {
     using App = ApplicationController;
     BoostersController::AddBooster(type(), count);
+    Messenger::Broadcast(GameEvents::UpdateBoostersCount);
     const engine::Template<>* icon = App::prefabs().flyingBoosters.Find(type());
     if (icon && App::topBarCanvas) {
         for (int i = 0; i < count; ++i) icon->Instantiate(*App::topBarCanvas);

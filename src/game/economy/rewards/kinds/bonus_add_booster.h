@@ -11,6 +11,7 @@ public:
 
     /// The designed kind, or its substitute while that is locked. A copy settles this when it is made.
     BoosterType type() const;
+    BoosterType designedType() const { return _type; }
     engine::Sprite sprite() const override;
 
     void GetBonus() override { Grant(GetShowedAmount(), "Bonus"); }

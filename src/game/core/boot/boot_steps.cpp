@@ -14,10 +14,10 @@
 #include "game/core/state/application_controller.h"
 #include "game/progression/design/locations_data_container.h"
 #include "game/progression/store/maps_data_base.h"
+#include "game/services/notifications/android_local_notification.h"
 #include "game/skins/skins_data_base.h"
 #include "game/ui/settings/settings_prefs.h"
 #include "game/ui/tutorial/tutorial_controller.h"
-#include "platform/notifications.h"
 #include "platform/preferences.h"
 
 namespace nebrix::boot {
@@ -98,9 +98,9 @@ void ConvertLegacySkins(bool isUpgrade) {
 }
 
 void ResetNotifications() {
-    // TODO: notifications: go through AndroidLocalNotification.
-    platform::Notifications::RegisterChannel({"NEBBRIX_MAIN_NOTIFICATIONS", "nebrix_game", "Warning!"});
-    platform::Notifications::CancelAll();
+    using Channel = AndroidLocalNotification::NotificationChannels;
+    AndroidLocalNotification::CreateNotificationsChanel(Channel::NEBBRIX_MAIN_NOTIFICATIONS, "nebrix_game", "Warning!");
+    AndroidLocalNotification::RemoveAllNotifications();
 }
 
 bool IsFirstGame() {

@@ -78,6 +78,10 @@ void AdditionalSettingsContainer::Describe(engine::Fields& fields) {
     fields.Optional("starterIapMinutesOfReward", starterIapMinutesOfReward);
     fields.Optional("starterIapDaysToNextReward", starterIapDaysToNextReward);
     fields.Optional("secondsBetweenADS", secondsBetweenADS);
+    fields.Optional("firstShowVIPLocationID", firstShowVIPLocationID);
+    fields.Optional("firstShowVIPLevelID", firstShowVIPLevelID);
+    fields.Optional("secondShowVIPLocationID", secondShowVIPLocationID);
+    fields.Optional("secondShowVIPLevelID", secondShowVIPLevelID);
 
     fields.Optional("vibroRouletteSpinning", vibroRouletteSpinning);
     fields.Optional("vibroSmallReward", vibroSmallReward);

@@ -104,6 +104,11 @@ public:
     int starterIapMinutesOfReward = 30;
     int starterIapDaysToNextReward = 1;
     int secondsBetweenADS = 30;
+    /// The VIP promo opens by itself once the player is past each of these two points of the story.
+    int firstShowVIPLocationID = 1;
+    int firstShowVIPLevelID = 3;
+    int secondShowVIPLocationID = 3;
+    int secondShowVIPLevelID = 3;
 
     /// Milliseconds, as are all that follow.
     int vibroRouletteSpinning = 30;

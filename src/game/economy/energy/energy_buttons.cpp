@@ -11,6 +11,7 @@
 #include "game/economy/energy/game_energy.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/analytics/base_analytics_controller.h"
+#include "game/services/shop/products/buy_button.h"
 
 namespace nebrix {
 namespace {
@@ -69,10 +70,10 @@ private:
         AudioSystem::Play(AudioSystem::ui().energyRecover);
     }
 
-    // TODO: shop: the popup's unlimited-energy product button calls this after its purchase.
+    /// Follows the purchase of unlimited energy.
     void BuyEnergyIap() {
         AudioSystem::Play(AudioSystem::ui().buyZints);
-        App::prefabs().complimentNoTimeScale.Instantiate(*App::uiCanvas);
+        BuyButton::Compliment();
         Analytics::SendCustom("energy_buyUnlimited", {{"Type", "IAP"}});
         GameEnergy::BuyUnlimited();
         GameEnergy::Refill();

@@ -2,6 +2,7 @@
 
 #include "engine/data/asset.h"
 #include "engine/data/codecs.h"
+#include "engine/scene/node.h"
 #include "game/economy/rewards/kinds/currency_bonuses.h"
 
 namespace nebrix {
@@ -23,6 +24,14 @@ ENGINE_RECORD(BonusAddMultipliersDataContainer);
 
 const BonusesBase& BonusesBase::instance() {
     return engine::LoadAsset<BonusesBase>("BonusesBase");
+}
+
+BonusPopup& BonusesBase::ShowCoins(int count, std::string name) {
+    const auto adjust = [count, name = std::move(name)](BaseBonus& bonus) {
+        dynamic_cast<BonusAddZints&>(bonus).SetCount(count);
+        bonus.node().SetName(name);
+    };
+    return *instance().coins.prototype().ShowBonusPopup(adjust, true);
 }
 
 void BonusesBase::Describe(engine::Fields& fields) {

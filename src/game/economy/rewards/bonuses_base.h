@@ -11,10 +11,13 @@
 namespace nebrix {
 
 class BaseBonus;
+class BonusPopup;
 
 /// What rewards are worth, and how they grow with the player.
 struct BonusesBase final : engine::Record {
     static const BonusesBase& instance();
+    /// Offers so many coins in a reward popup. Analytics know the reward by `name`.
+    static BonusPopup& ShowCoins(int count, std::string name);
 
     void Describe(engine::Fields& fields) override;
 

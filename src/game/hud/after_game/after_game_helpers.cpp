@@ -12,6 +12,7 @@
 #include "game/economy/achievements/achievement_controller.h"
 #include "game/hud/hud_support.h"
 #include "game/match/reset/resettable.h"
+#include "game/services/shop/iap_context.h"
 #include "platform/preferences.h"
 
 namespace nebrix {
@@ -61,8 +62,10 @@ class AftergameHomeInfoController final : public engine::Component {
         return since && *since + engine::TimeSpan::FromMinutes(minutes) <= engine::Clock::Now();
     }
 
-    // TODO: shop: true while its gift is free to claim.
-    static bool IsActiveGift() { return false; }
+    static bool IsActiveGift() {
+        IAPContext* shop = IAPContext::TryGet();
+        return shop && shop->GetCurrentGiftState() == IAPGiftModel::StateType::Active;
+    }
 
     static bool IsEnableInfo() {
         const GiftSettings& gift = ApplicationController::settingsContainer().gift;

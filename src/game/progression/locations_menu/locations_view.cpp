@@ -9,8 +9,18 @@
 #include "game/progression/locations_menu/open_next_map_by_hard.h"
 #include "game/progression/reset/refresh_location_menu.h"
 #include "game/progression/store/maps_data_base.h"
+#include "game/services/shop/iap_context.h"
+#include "game/services/shop/products/buy_handlers.h"
 
 namespace nebrix {
+namespace {
+
+IAPItemType ConvertLocationToItem(Locations location) {
+    if (location == Locations::Dino) return IAPItemType::DinoLocationPack;
+    return location == Locations::Apocalypse ? IAPItemType::ApocalypseLocationPack : IAPItemType::VIPPack;
+}
+
+}  // namespace
 
 ENGINE_COMPONENT(LocationsView);
 
@@ -38,11 +48,11 @@ void LocationsView::Init(RefreshLocationMenu& refreshMenu, std::function<void()>
     _cardsView->Init(_currentMap, {.onCardClick = [this](int mapId) { ChangeMap(mapId); },
                                    .showRefreshWithMap = showRefresh,
                                    .openShop = OpenIAPMenuInLocationsCategory});
-    // TODO: shop: connect BuyLocationHandler::onPurchase to the cards view's OnMapOpened.
+    BuyLocationHandler::onPurchase.Connect(this, [this](int mapId) { _cardsView->OnMapOpened(mapId); });
 }
 
-void LocationsView::OpenIAPMenuInLocationsCategory(Locations) {
-    // TODO: shop: open it at ConvertLocationToItem: DinoLocationPack, ApocalypseLocationPack, or else VIPPack.
+void LocationsView::OpenIAPMenuInLocationsCategory(Locations location) {
+    if (IAPContext* shop = IAPContext::TryGet()) shop->ShowOnItem(ConvertLocationToItem(location));
 }
 
 void LocationsView::Show() {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/base/signal.h"
+#include "engine/scene/routine.h"
+#include "game/services/vip/vip_package_data.h"
+
+namespace nebrix {
+
+/// The VIP package: bought once, it gives a reward of five cards and a try of the VIP mode on each of fifteen days.
+/// A day never passes while its reward is unclaimed. All its state lies in the preferences.
+class VIPPackageHandler {
+public:
+    static constexpr int DAYS_COUNT = 15;
+    static constexpr int VIP_DAILY_REWARDS_COUNT = 5;
+    static constexpr int skinId = 11;
+
+    static VIPPackageHandler& Instance();
+
+    engine::Signal<> onPurchase;
+    engine::Signal<> onNextDay;
+    /// The day change that ends the package.
+    engine::Signal<> onLastDay;
+    /// Every second while the package runs, with the time to midnight.
+    engine::Signal<engine::TimeSpan> onTimeToNextDay;
+
+    /// At start-up.
+    void Init();
+    /// The grant of a purchase; nothing the second time.
+    void Activate();
+    void OnNextDay();
+
+    bool isPurchased() const;
+    /// Bought, and not yet ended.
+    bool isActive() const;
+    int currentDay() const;
+    bool IsHaveNextDay() const { return currentDay() < DAYS_COUNT; }
+    /// What was bought; before that, what a purchase would give now.
+    VIPPackageData LoadPurchasedPackData() const;
+
+    int modeTriesCount() const;
+    void AddModeTry();
+    void ReduceModeTry();
+
+    bool isHaveDailyReward() const;
+    /// How many cards of the pending reward have been granted.
+    int claimedCards() const;
+    /// The last card ends the reward.
+    void OnClaimedCard();
+
+private:
+    void BeginDay();
+    engine::Routine WatchDays();
+
+    engine::RoutineHandle _dayTimer;
+};
+
+}  // namespace nebrix

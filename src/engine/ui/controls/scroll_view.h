@@ -18,6 +18,7 @@ public:
     void Describe(Fields& fields) override;
 
     RectTransform& content() const { return RectTransform::Of(*_content); }
+    void SetContent(Node& content) { _content = content; }
     bool horizontal() const { return _axes.horizontal; }
     bool vertical() const { return _axes.vertical; }
     void SetHorizontal(bool scrolls) { _axes.horizontal = scrolls; }

@@ -31,7 +31,7 @@ void TimeBonusTimer::CheckTime(bool start) {
     Prefs().SetInt(kMinutesOfReward, settings.starterIapMinutesOfReward);
     Prefs().SetInt(kDaysToNextReward, settings.starterIapDaysToNextReward);
     if (start) Prefs().SetString(kStart, Clock::Now().ToString());
-    if (Prefs().GetInt(kStage) == kJustShown) ResetRewardTimer();
+    if (IsOfferJustShown()) ResetRewardTimer();
 }
 
 void TimeBonusTimer::ResetRewardTimer() {
@@ -41,6 +41,10 @@ void TimeBonusTimer::ResetRewardTimer() {
 
 void TimeBonusTimer::MarkOfferShown() {
     Prefs().SetInt(kStage, kJustShown);
+}
+
+bool TimeBonusTimer::IsOfferJustShown() {
+    return Prefs().GetInt(kStage) == kJustShown;
 }
 
 bool TimeBonusTimer::IsShowLimitedOffer() {

@@ -13,6 +13,7 @@ public:
     static void ResetRewardTimer();
     /// The next CheckTime starts the countdown anew.
     static void MarkOfferShown();
+    static bool IsOfferJustShown();
     static bool IsShowLimitedOffer();
     /// Zero once it has run out, and before it has ever begun.
     static engine::TimeSpan TimeLeft();

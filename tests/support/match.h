@@ -22,8 +22,9 @@ inline void TapToPlay() {
 }
 
 /// Starts a returning player's story match on the paddock of tests/fixtures/small_match.
-inline void StartMatch(nebrix::GameModeTypes mode, Goal goal = Goal::OneBite) {
+inline void StartMatch(nebrix::GameModeTypes mode, Goal goal = Goal::OneBite, std::string_view overlay = {}) {
     UseFixture("small_match");
+    if (!overlay.empty()) UseFixture(overlay);
     LoadStory();
     nebrix::BoostersController::LoadBoostersData(false);
     nebrix::GameDifficulty::Initialize();

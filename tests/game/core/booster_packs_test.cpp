@@ -1,6 +1,7 @@
 #include "game/boosters/boosters_controller.h"
 #include "game/boosters/boosters_pack_parameters.h"
 #include "game/core/containers/booster_packs_alternatives_container.h"
+#include "game/skins/skins_data_base.h"
 #include "support/harness.h"
 
 namespace nebrix {
@@ -29,6 +30,19 @@ data:
         BoostersController::OpenBooster(*engine::ParseEnum<BoosterType>(opened));
         EXPECT_EQ(packs.TruGetAlternativePack(*pack("Vampire")), pack(opened));
     }
+}
+
+TEST(BoosterPacks, ThePriceGrowsWithTheSkinsAndRoundsHalvesToEven) {
+    BoostersPackParameters pack;
+    pack.minSoftPrice = 250;
+    pack.maxSoftPrice = 350;
+    EXPECT_FALSE(pack.IsAllBoostersInPackOpened());
+
+    std::vector<BaseSkin>& skins = SkinsDataBase::LoadFromResources().data;
+    skins.front().skinType = SkinType::Opened;
+    EXPECT_EQ(pack.GetPrice(), 200);
+    for (BaseSkin& skin : skins) skin.skinType = SkinType::Opened;
+    EXPECT_EQ(pack.GetPrice(), 400);
 }
 
 }  // namespace

@@ -124,7 +124,6 @@ private:
         BoostersController::AddBooster(type());
         Money::softMoney().Spend(_price);
         Money::softMoney().UpdateViews();
-        platform::Prefs().Flush();
         Messenger::Broadcast(GameEvents::UpdatePrice);
         Messenger::Broadcast(GameEvents::UpdateBoostersStatus);
         Messenger::Broadcast(GameEvents::UpdateBoostersCount);

@@ -5,6 +5,7 @@
 #include "game/boosters/booster_container.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/core/controls/base_button_listener.h"
+#include "game/core/events/messenger.h"
 
 namespace nebrix {
 
@@ -88,11 +89,13 @@ void NextLevelInfoChosenBoostersPreview::OnOpen() {
     const auto update = [this](BoosterType) { UpdateUI(); };
     BoostersController::boosterSelected().Connect(this, update);
     BoostersController::boosterUnselected().Connect(this, update);
+    Messenger::AddListener(GameEvents::UpdateBoostersCount, this, &NextLevelInfoChosenBoostersPreview::UpdateUI);
 }
 
 void NextLevelInfoChosenBoostersPreview::OnClosed() {
     BoostersController::boosterSelected().Disconnect(this);
     BoostersController::boosterUnselected().Disconnect(this);
+    Messenger::TryRemoveListener(GameEvents::UpdateBoostersCount, this, &NextLevelInfoChosenBoostersPreview::UpdateUI);
 }
 
 void NextLevelInfoChosenBoostersPreview::UpdateUI() {

@@ -1,0 +1,370 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/folders.h"
+#include "engine/base/time.h"
+#include "engine/data/asset.h"
+#include "engine/ui/controls/button.h"
+#include "game/boosters/bar/activate_booster_button.h"
+#include "game/boosters/bar/create_boosters.h"
+#include "game/boosters/booster_container.h"
+#include "game/boosters/boosters_base.h"
+#include "game/boosters/offers/activate_super_booster_button.h"
+#include "game/boosters/types/freeze_booster.h"
+#include "game/core/containers/additional_settings_container.h"
+#include "game/core/containers/game_controller.h"
+#include "game/core/effects/continuous_line_renderer.h"
+#include "game/core/events/messenger.h"
+#include "game/core/prefs/extentions.h"
+#include "game/core/state/application_controller.h"
+#include "game/match/flow/game_controller_instance.h"
+#include "game/match/flow/game_manager.h"
+#include "game/match/food/food_drops.h"
+#include "game/match/food/obj_score.h"
+#include "game/match/holes/enemy.h"
+#include "game/match/holes/player_clone.h"
+#include "game/match/holes/player_clones_controller.h"
+#include "game/match/holes/player_control.h"
+#include "game/match/steering/joystick.h"
+#include "game/skins/skins_data_base.h"
+#include "platform/preferences.h"
+#include "support/match.h"
+
+namespace nebrix {
+namespace {
+
+using enum BoosterType;
+using App = ApplicationController;
+using Match = LocalInformation;
+using State = ActivateBoosterButton::State;
+using engine::Vec3;
+using harness::RunSeconds;
+
+/// Bare grass, well away from the cabbages and from where the bots are parked.
+constexpr Vec3 kCorner{-17, 0, -17};
+
+engine::Node& Hole() {
+    return Match::player->node();
+}
+float HoleScale() {
+    return Hole().localScale().x;
+}
+Enemy& Bot() {
+    return *Match::enemies.front();
+}
+int Score() {
+    return Match::scores.at(Match::player);
+}
+
+template <class T>
+std::vector<T*> All() {
+    return engine::World::scene().GetAllInChildren<T>();
+}
+
+void Park() {
+    Hole().SetPosition(kCorner);
+    for (const auto& bot : Match::enemies) {
+        bot->speed = 0;
+        bot->StopEatEnemies();
+        bot->node().SetPosition(-kCorner);
+    }
+}
+
+void BringBotNear() {
+    Bot().node().SetPosition(kCorner + Vec3(2.5f * HoleScale(), 0, 0));
+}
+
+template <class Action>
+float DistanceCovered(const engine::Node& node, Action action) {
+    const Vec3 start = node.position();
+    action();
+    return glm::distance(start, node.position());
+}
+
+// Each probe stages a situation, takes at most 0.6 seconds, and tells whether its booster's effect showed.
+
+bool IsFast() {
+    const GameController& location = *App::gameController;
+    const float levelSpeed = location.playerStartSpeed *
+                             std::pow(location.holeSpeedUpKoef * BoostersController::SpeedKoef(), Match::playerLevel);
+    return Match::joystick->tmSpeed > 1.2f * levelSpeed;
+}
+
+bool AreBotsFrozen() {
+    GameControllerInstance::ResortScores(Match::scores);
+    return Match::enemiesSpeedKoef <= 0.5f || Bot().node().Find("FreezeEffect");
+}
+
+bool IsPulling() {
+    const auto distanceOut = [](const FoodModel& it) { return it.isLive ? glm::length(it.position) : 0; };
+    const FoodModel outermost = std::ranges::max(Match::foodModels, {}, distanceOut);
+    Hole().SetPosition(outermost.position + glm::normalize(outermost.position) * 1.1f * HoleScale());
+    return DistanceCovered(outermost.food->node(), [] { RunSeconds(0.6f); }) > 1;
+}
+
+bool GathersCoins() {
+    constexpr int kFarFromABatch = -1000;
+    App::skinsData().rewardWithoutBoosterCoefficient = engine::kInfinity;
+    Match::tempAdditionalZints = kFarFromABatch;
+    for (int i = 0; i < 300; ++i) FoodDrops::TryDropCoin();
+    return std::exchange(Match::tempAdditionalZints, 0) > kFarFromABatch;
+}
+
+bool IsShielded() {
+    return Match::player->isImmortal;
+}
+
+bool Drains() {
+    BringBotNear();
+    const int score = Score();
+    RunSeconds(0.6f);
+    return Score() > score;
+}
+
+bool SteersItself() {
+    return DistanceCovered(Hole(), [] { RunSeconds(0.6f); }) > 1;
+}
+bool HasClones() {
+    return !All<PlayerClone>().empty();
+}
+
+bool DrawsLines() {
+    if (Bot().level() == Match::playerLevel) Bot().FakeLvLUp(1);
+    BringBotNear();
+    RunSeconds(0.6f);
+    return !All<ContinuousLineRenderer>().empty();
+}
+
+bool HasBetterSkin() {
+    return BoostersController::SizeKoef() > 1 + App::skinsData().currentSkin().currentLevel().size / 100 + 1e-4f;
+}
+
+void MakeOffersFree() {
+    std::ostringstream text;
+    text << std::ifstream(engine::Folders::data() / "catalogues/RemoteDefaults.yaml").rdbuf();
+    std::string defaults = text.str();
+    defaults.replace(defaults.find("false", defaults.find("isFirstSuperboosterFree")), 5, "true");
+    harness::AddDataFile("catalogues/RemoteDefaults", defaults);
+}
+
+void Start(BoosterType chosen, int stock = 5) {
+    MakeOffersFree();
+    BoostersController::SetBoosterCount(chosen, stock);
+    BoostersController::ChooseBooster(chosen);
+    harness::StartMatch(GameModeTypes::Classic, harness::Goal::OutOfReach, "long_match");
+    App::settingsContainer().SetAutoplayTimeBonus(10);
+    App::settingsContainer().SetMagnetoTimeBonus(10);
+    Park();
+    RunSeconds(0.1f);
+}
+
+ActivateBoosterButton& BarButton() {
+    return *All<ActivateBoosterButton>().at(0);
+}
+void Tap(const engine::Node& node) {
+    node.Require<engine::Button>().Click();
+}
+
+/// Null when no offer is due.
+ActivateSuperBoosterButton* Offer() {
+    platform::Prefs().SetInt("IsLoadedFirstAds", 1);
+    const size_t before = All<ActivateSuperBoosterButton>().size();
+    Match::createBoostersComponent->CreateSuperBoosterFromOrder();
+    const auto offers = All<ActivateSuperBoosterButton>();
+    return offers.size() > before ? offers.back() : nullptr;
+}
+
+void TakeOffer(BoosterType type) {
+    std::vector<BoosterType>& order =
+        engine::LoadAsset<BoostersBase>("Boosters/Bases/BoostersBase").superBoosterTypesOrder;
+    const auto designed = std::exchange(order, std::vector(order.size(), type));
+    Match::isShowingSuperBooster = false;
+    ActivateSuperBoosterButton& offer = *Offer();
+    order = designed;
+    harness::RunFrames(2);
+    Extentions::SetIsNeedFirstSuperboosterFree(true);
+    offer.SetState(ActivateSuperBoosterButton::State::Available);
+    Tap(offer.node());
+    Tap(*Match::mainCanvas->Find(engine::EnumName(type) + "Popup")->Find("Take"));
+}
+
+void AwaitNextMatch() {
+    RunSeconds(0.5f);
+    harness::TapToPlay();
+    Park();
+    RunSeconds(0.1f);
+}
+
+struct Kind {
+    BoosterType type;
+    bool (*probe)();
+
+    friend void PrintTo(const Kind& kind, std::ostream* out) { *out << engine::EnumName(kind.type); }
+};
+
+class EveryKind : public testing::TestWithParam<Kind> {
+protected:
+    static BoosterType type() { return GetParam().type; }
+
+    static bool Works() {
+        Park();
+        return GetParam().probe();
+    }
+
+    static void Use() {
+        if (type() == SuperAutoPlay) {
+            App::isAutoPlayGame = true;
+            Match::gameManagerComp->ReplyGame();
+            AwaitNextMatch();
+            ASSERT_TRUE(harness::RunUntil([] { return !App::isAutoPlayGame; }));
+        } else if (std::ranges::count(BoostersController::actionBoostersTypes(), type()) > 0) {
+            Tap(BarButton().node());
+        } else {
+            TakeOffer(type());
+        }
+        harness::RunFrames(2);
+    }
+};
+
+TEST_P(EveryKind, WorksForItsTime) {
+    Start(type());
+    const float seconds = CreateBooster(type())->GetBoosterCharacteristics().activeTime;
+    EXPECT_FALSE(Works());
+    Use();
+    const bool lastsTheMatch = type() == MaxSkin;
+    const double end = engine::Time::now() + (lastsTheMatch ? 5 : seconds);
+    EXPECT_TRUE(Works());
+    const auto runUntil = [](double time) {
+        harness::RunUntil(
+            [=] {
+                Park();
+                return engine::Time::now() >= time;
+            },
+            60);
+    };
+    runUntil(end - 1.5);
+    EXPECT_TRUE(Works());
+    runUntil(end + 0.7);
+    EXPECT_EQ(Works(), lastsTheMatch);
+}
+
+TEST_P(EveryKind, LeavesNoTraceAfterARetryTheNextLevelOrAnExit) {
+    Start(type());
+    const std::function<void()> waysOut[] = {
+        [] { Match::gameManagerComp->ReplyGame(); },
+        [] {
+            Messenger::Broadcast(GameEvents::Winner);
+            RunSeconds(1);
+            MapNavigationPrefs::SaveLastPlayerLevel(1);
+            StartGame::NextMatch();
+        },
+        [] {
+            StartGame::LoadMap();
+            ASSERT_TRUE(harness::RunUntil([] { return !Match::player && !LoadScreenLink::IsVisible(); }));
+            MapNavigationPrefs::SaveLastPlayerLevel(1);
+            StartGame::PlayMatch();
+        }};
+    for (const auto& leave : waysOut) {
+        SCOPED_TRACE(&leave - waysOut);
+        Use();
+        ASSERT_TRUE(Works());
+        leave();
+        AwaitNextMatch();
+        EXPECT_FALSE(Works());
+        EXPECT_TRUE(All<ActivateSuperBoosterButton>().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, EveryKind,
+                         testing::Values(Kind{Speed, IsFast}, Kind{Freeze, AreBotsFrozen}, Kind{Magneto, IsPulling},
+                                         Kind{RewardUp, GathersCoins}, Kind{Immortal, IsShielded},
+                                         Kind{Vampire, Drains}, Kind{Autoplay, SteersItself},
+                                         Kind{MaxSkin, HasBetterSkin}, Kind{Clone, HasClones},
+                                         Kind{EnemyRadar, DrawsLines}, Kind{SuperAutoPlay, SteersItself},
+                                         Kind{SuperMagnet, IsPulling}, Kind{SuperSpeedUp, IsFast}),
+                         testing::PrintToStringParamName());
+
+TEST(BoosterBar, AShieldedHoleSurvivesALargerBot) {
+    Start(Immortal);
+    Tap(BarButton().node());
+    Bot().FakeLvLUp(3);
+    const auto isEaten = [] {
+        Bot().StartEatEnemies();
+        Bot().node().SetPosition(Hole().position());
+        return !Match::player->isLive();
+    };
+    EXPECT_FALSE(harness::RunUntil(isEaten, GetCurrentBoosterCharacteristics(Immortal).activeTime - 0.1f));
+    EXPECT_TRUE(harness::RunUntil(isEaten));
+}
+
+TEST(BoosterBar, LosingTheLastCloneStartsTheCooldownAndTheLastUseEndsInactive) {
+    Start(Clone, 2);
+    Tap(BarButton().node());
+    RunSeconds(1);
+    Match::playerClonesController->OnCloneEaten(*All<PlayerClone>().at(0));
+    EXPECT_EQ(BarButton().currentState(), State::Cooldown);
+    ASSERT_TRUE(harness::RunUntil([] { return BarButton().currentState() == State::Ready; }, 40));
+
+    Tap(BarButton().node());
+    ASSERT_TRUE(harness::RunUntil([] { return BarButton().currentState() == State::Inactive; }));
+    BoostersController::AddBooster(Clone);
+    Messenger::Broadcast(GameEvents::UpdateBoostersCount);
+    EXPECT_EQ(BarButton().currentState(), State::Ready);
+}
+
+TEST(BoosterBar, ADropDoesNotWakeAButtonThatIsUnavailable) {
+    struct Unavailable final : BoosterKind<Freeze, FreezeBoosterCharacteristics> {
+        Unavailable() : BoosterKind(FreezeBoosterCharacteristics()) {}
+        void Activate() override {}
+        void Deactivate() override {}
+        bool IsAvailable() const override { return false; }
+    } booster;
+    auto& button = BoostersBase::LoadFromResources().boosterButton.Instantiate().Require<ActivateBoosterButton>();
+    button.Initialize(booster, {});
+    BoostersController::AddBooster(Freeze);
+    Messenger::Broadcast(GameEvents::UpdateBoostersCount);
+    EXPECT_EQ(button.currentState(), State::Inactive);
+}
+
+TEST(SuperBoosters, OneTakesOverFromItsNormalKindAndCountsTowardsItsLimit) {
+    Start(Speed);
+    App::settingsContainer().maxUseSuperBoosterAmount[Speed] = 1;
+    Tap(BarButton().node());
+    TakeOffer(SuperSpeedUp);
+    EXPECT_EQ(BarButton().currentState(), State::InactiveBySuperBooster);
+    RunSeconds(GetCurrentBoosterCharacteristics(Speed).activeTime + 1);
+    EXPECT_TRUE(IsFast());
+    ASSERT_TRUE(harness::RunUntil([] { return BarButton().currentState() == State::Ready; }));
+    EXPECT_EQ(Offer(), nullptr);
+
+    for (const char* expected : {"MaxSkin", "SuperMagnet", "MaxSkin"}) {
+        Match::isShowingSuperBooster = false;
+        EXPECT_EQ(Offer()->node().name(), expected);
+    }
+    Match::isShowingSuperBooster = false;
+    Match::roundTime = 71;
+    EXPECT_EQ(Offer(), nullptr);
+}
+
+TEST(BoosterEffects, MarksAndIceGoWithTheirCause) {
+    Start(Vampire);
+    Tap(BarButton().node());
+    ASSERT_TRUE(Drains());
+    EXPECT_TRUE(Bot().node().Find("VampireEffect"));
+    Park();
+    harness::RunFrames(2);
+    EXPECT_FALSE(Bot().node().Find("VampireEffect"));
+
+    engine::Template<>("effects/boosters/frost").Instantiate(Bot().node());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(FreezeBooster::isActive);
+    engine::Template<>("effects/boosters/frost").Instantiate(Hole());
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Bot().node().Find("FreezeEffect"));
+    FreezeBooster::ForceSetIsActive(false);
+    harness::RunFrames(2);
+    EXPECT_FALSE(Bot().node().Find("FreezeEffect"));
+}
+
+}  // namespace
+}  // namespace nebrix

@@ -98,7 +98,7 @@ bool AreBotsFrozen() {
 bool IsPulling() {
     const auto distanceOut = [](const FoodModel& it) { return it.isLive ? glm::length(it.position) : 0; };
     const FoodModel outermost = std::ranges::max(Match::foodModels, {}, distanceOut);
-    Hole().SetPosition(outermost.position + glm::normalize(outermost.position) * 1.1f * HoleScale());
+    Hole().SetPosition(outermost.position + glm::normalize(outermost.position) * 1.3f * HoleScale());
     return DistanceCovered(outermost.food->node(), [] { RunSeconds(0.6f); }) > 1;
 }
 
@@ -344,6 +344,26 @@ TEST(SuperBoosters, OneTakesOverFromItsNormalKindAndCountsTowardsItsLimit) {
     Match::isShowingSuperBooster = false;
     Match::roundTime = 71;
     EXPECT_EQ(Offer(), nullptr);
+}
+
+TEST(BoosterEffects, AWhirlPullsAndAFireTrailWaitsForSteering) {
+    Start(Speed);
+    engine::Template<>("effects/boosters/fire_trail").Instantiate(Hole());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(engine::World::scene().Find("Fire"));
+    engine::Template<>("effects/boosters/whirl").Instantiate(Hole());
+    EXPECT_TRUE(IsPulling());
+}
+
+TEST(LegacyBoosters, TheKillerButtonSpendsOneAtATimeAndTheOlderOfferLeaves) {
+    Start(Killer, 2);
+    const engine::Node& killer = engine::Template<>("boosters/killer_button").Instantiate(*Match::mainCanvas);
+    const engine::Ref<engine::Node> offer = engine::Template<>("boosters/older_offer").Instantiate(*Match::mainCanvas);
+    harness::RunFrames(2);
+    Tap(killer);
+    Tap(killer);
+    EXPECT_EQ(BoostersController::GetBoostersCount(Killer), 1);
+    EXPECT_TRUE(harness::RunUntil([&] { return !offer; }, 31));
 }
 
 TEST(BoosterEffects, MarksAndIceGoWithTheirCause) {

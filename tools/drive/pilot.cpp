@@ -8,6 +8,7 @@
 #include "game/core/containers/game_controller.h"
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
+#include "game/events/stages/stage_event_handler.h"
 #include "game/match/food/obj_score.h"
 #include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
@@ -183,6 +184,7 @@ void Pilot::WeighFood(Choice& best) {
         float value;
     };
     const auto tasks = OpenTasks();
+    const auto* event = dynamic_cast<const nebrix::StageEventHandler*>(nebrix::CurrentMode().get());
     const auto& scores = nebrix::ApplicationController::gameController->scoreEatFood;
     const float bite = OwnBite();
     std::vector<Candidate> candidates;
@@ -193,6 +195,7 @@ void Pilot::WeighFood(Choice& best) {
         if (model.level > Match::playerLevel + 1) break;
         if (!model.isLive || (model.level > 0 && model.level >= Match::playerLevel && !Fits(*model.food))) continue;
         float value = static_cast<float>(scores[model.level]);
+        if (event && event->IsWanted(*model.food)) value += bite * kWantedBites * kMainTaskFactor;
         for (const nebrix::TaskGoal* task : tasks) {
             if (!task) continue;
             value += bite * BitesForTask(*task, *model.food) * (task == tasks[0] ? kMainTaskFactor : 1);

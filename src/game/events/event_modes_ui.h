@@ -1,18 +1,49 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/base/object.h"
 #include "engine/scene/component.h"
+#include "game/events/menu/event_mode_ui_handler.h"
+#include "game/match/modes/game_mode_extension.h"
+#include "game/match/modes/game_mode_types.h"
+
+namespace engine {
+class Node;
+}
 
 namespace nebrix {
 
-enum class ZintsEventType : uint8_t { Castle, Town };
-enum class OddityEventType : uint8_t { Farm, Town, Paris, Castle, Necro };
-
-/// The main menu's front to the timed events.
+/// The map's front to the timed events: it shows those that run, moves the rotation on, and takes the rewards that
+/// grant one. Everything is built anew from the stored state at every visit.
 class EventModesUI final : public engine::Component {
 public:
-    // TODO: event modes: each starts its event, or extends it when it runs.
-    void StartZintsEvent(ZintsEventType) {}
-    void StartOddityEvent(OddityEventType, bool /*isNeedPopUp*/) {}
+    /// The player is on the way back from a match of a rotating event.
+    static inline bool isCompleteEventMatch = false;
+
+    void Describe(engine::Fields& fields) override;
+
+    /// Each starts its event, or extends it by one duration when it runs.
+    void StartZintsEvent(ZintsEventType subType);
+    /// The variants share their progress, so any that runs is the one extended.
+    void StartOddityEvent(OddityEventType subType, bool isNeedPopUp);
+
+private:
+    static inline bool isShowedPopUpInThisSession = false;
+
+    void OnStart() override;
+    void CheckRewardEvents();
+    bool IsActiveLoopEvents(EventStartConfig config);
+    void StartNextLoopEvent(bool isNeedPopUp);
+    void StartOrExtend(GameModeTypes event, bool isNeedPopUp);
+    void AddTime(GameModeTypes event);
+    bool IsActiveAndInit(GameModeTypes event, EventStartConfig config);
+
+    engine::Ref<engine::Node> _openButtonsParent;
+    engine::Ref<engine::Node> _popUpParent;
+    /// Those that have ended stay until the menu goes: one may be what started the next.
+    std::vector<std::unique_ptr<EventModeUIHandler>> _handlers;
 };
 
 }  // namespace nebrix

@@ -2,6 +2,8 @@
 
 #include "engine/data/asset.h"
 #include "game/core/state/application_controller.h"
+#include "game/events/base_event_mode_parameters.h"
+#include "game/events/event_modes_container.h"
 #include "game/match/modes/base_game_mode_parameters.h"
 #include "game/progression/locations.h"
 
@@ -61,7 +63,7 @@ void GameController::ApplyTutorialMode(GameModeTypes mode) {
 
 void GameController::ApplyEventMode(GameModeTypes mode) {
     if (mode < EventZintsCastle || mode > EventTimeIncreasingWestern || IsVIPMode(mode)) Refuse(mode, "event");
-    Apply(nullptr);  // TODO: event modes: the set of this location's EventModesContainer.
+    Apply(&EventModesContainer::LoadFromResources().GetParameters(mode));
 }
 
 void GameController::ApplyVIPMode(GameModeTypes mode) {

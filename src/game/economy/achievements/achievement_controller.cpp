@@ -4,6 +4,8 @@
 #include "game/boosters/boosters_controller.h"
 #include "game/core/state/application_controller.h"
 #include "game/economy/achievements/achievement_progress.h"
+#include "game/match/modes/base_game_mode_handler.h"
+#include "game/match/modes/game_mode_extension.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/skins/skins_data_base.h"
 
@@ -55,7 +57,7 @@ void AchievementController::OnEatEnemy(int count) {
 }
 
 void AchievementController::OnEatEnemiesInGame(int kills) {
-    // TODO: enemies hunt: ignore its matches.
+    if (GameModeExtension::IsEnemiesHuntEvent(CurrentMode()->type())) return;
     CheckNotAccumulationAchievement(Kind::EatEnemiesOneGame, kills);
 }
 

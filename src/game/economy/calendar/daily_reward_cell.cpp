@@ -1,11 +1,13 @@
 #include "game/economy/calendar/daily_reward_cell.h"
 
+#include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/core/animation/base_animation.h"
 #include "game/core/controls/button_effect.h"
 #include "game/economy/rewards/base_bonus.h"
 #include "game/economy/rewards/bonus_popup.h"
+#include "game/events/event_modes_ui.h"
 #include "game/services/analytics/base_analytics_controller.h"
 
 namespace nebrix {
@@ -36,8 +38,11 @@ void DailyRewardCell::Show(int day, const BaseBonus& reward, calendar::RewardSta
 }
 
 void DailyRewardCell::GetReward() {
-    // TODO: timed events: hand an IEventReward copy the scene's EventModesUI.
-    BonusPopup* popup = _reward->ShowBonusPopup(true);
+    const auto connectEvents = [](BaseBonus& copy) {
+        if (auto* event = dynamic_cast<IEventReward*>(&copy))
+            event->SetEventsUI(*engine::Ref(engine::World::Find<EventModesUI>()));
+    };
+    BonusPopup* popup = _reward->ShowBonusPopup(connectEvents, true);
     popup->AddOnClaimCallback(engine::WhileAlive(this, [this] { onClaim.Emit(); }));
     BaseAnalyticsController::SendCustom("DailyRewards", {{"Reward_Day", engine::Format("Day_{0}", _day)}});
 }

@@ -7,6 +7,8 @@
 #include "game/core/state/application_controller.h"
 #include "game/economy/daily_tasks/daily_tasks_prefs.h"
 #include "game/economy/roulette/roulette_menu.h"
+#include "game/events/menu/event_mode_ui_handler.h"
+#include "game/events/stages/stage_event_handler.h"
 #include "game/match/flow/game_manager.h"
 #include "game/match/food/obj_score.h"
 #include "game/match/holes/player_control.h"
@@ -97,8 +99,8 @@ void DailyTask::Subscribe() {
                 GameManager::gameInited.Connect(this, [this] { _wasAnyTaskFinished = CountFinishedStoryTasks() > 0; }));
             return CountMatchesEndedWhen(
                 [this] { return !_wasAnyTaskFinished && CountFinishedStoryTasks() == kActiveTasks; });
-        case CompleteEventLevelsCountDailyTask: return;  // TODO: timed events: count each stageCompleted.
-        case PlayEventDailyTask: return;                 // TODO: timed events: count each playerStartedPlaying.
+        case CompleteEventLevelsCountDailyTask: return CountEach(StageEventHandler::stageCompleted);
+        case PlayEventDailyTask: return CountEach(EventModeUIHandler::playerStartedPlaying);
         case TakeFirstPlaceDailyTask:
             CountEach(BossGameModeHandler::playerWin);
             CountEach(ClassicGameModeHandler::playerWin);

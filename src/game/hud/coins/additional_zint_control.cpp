@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/audio/audio_system.h"
+#include "game/core/containers/prefabs_container.h"
 #include "game/core/events/messenger.h"
 #include "game/core/state/local_information.h"
 #include "game/hud/coins/coin_counter.h"
@@ -12,6 +13,16 @@
 namespace nebrix {
 
 ENGINE_COMPONENT(AdditionalZintControl);
+
+AdditionalZintControl& AdditionalZintControl::Launch() {
+    engine::Node& coin =
+        ApplicationController::prefabs().additionalZint.Instantiate(*LocalInformation::mainCanvas, engine::Vec3(0));
+    auto& control = coin.Require<AdditionalZintControl>();
+    const engine::Node& counter = *LocalInformation::additionalZints;
+    control.zintPos = engine::RectTransform::Of(*counter.Find("Zint")).anchoredPosition();
+    control.counterLabel = counter.Find("Count")->Require<engine::Label>();
+    return control;
+}
 
 void AdditionalZintControl::Describe(engine::Fields& fields) {
     fields.Required("jumpPower", _jumpPower);

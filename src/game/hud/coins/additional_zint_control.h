@@ -11,6 +11,9 @@ namespace nebrix {
 /// A coin picked up in the match, on its way to the HUD's counter. It counts for the match's total at once.
 class AdditionalZintControl final : public engine::Component {
 public:
+    /// Sends a new one to the match's counter.
+    static AdditionalZintControl& Launch();
+
     void Describe(engine::Fields& fields) override;
 
     void InitTempZintsCount(int count);

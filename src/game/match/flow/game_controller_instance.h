@@ -50,6 +50,7 @@ public:
     static void PlayBackMusic();
 
     // Leaving and returning.
+    static void RemovePlayerFromPlay();
     /// Takes the eaten player out of play until "RespawnPlayer".
     static void WaitRespawnPlayer();
     static void DoRespawnPlayer();

@@ -74,10 +74,14 @@ Routine Approach(float value, float target, std::function<bool(float)> apply) {
 
 }  // namespace
 
-void GameControllerInstance::WaitRespawnPlayer() {
+void GameControllerInstance::RemovePlayerFromPlay() {
     Park(Match::player->node(), kPlayerParking);
     EnableJoystick(false);
     AudioSystem::Play(AudioSystem::action().killPers);
+}
+
+void GameControllerInstance::WaitRespawnPlayer() {
+    RemovePlayerFromPlay();
     auto* ability = App::skinsData().currentSkin().TryGetAbility<RespawnAbility>();
     if (ability && ability->TryGetChance()) {
         DoRespawnPlayer();

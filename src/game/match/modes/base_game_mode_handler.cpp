@@ -108,11 +108,7 @@ int BaseGameModeHandler::GetScoreByCloneEatingFood(IEatable& clone, int level) {
 }
 
 void BaseGameModeHandler::OnCreateAdditionalZint() {
-    engine::Node& coin = App::prefabs().additionalZint.Instantiate(*Match::mainCanvas, engine::Vec3(0));
-    auto* control = coin.Get<AdditionalZintControl>();
-    if (!control) return;
-    control->zintPos = engine::RectTransform::Of(*Match::additionalZints->Find("Zint")).anchoredPosition();
-    control->counterLabel = Match::additionalZints->Find("Count")->Require<engine::Label>();
+    AdditionalZintControl::Launch();
 }
 
 void BaseGameModeHandler::RefreshProgressTasks(std::optional<ObjectType> objectType, bool ignoreObjectTasks,
@@ -137,14 +133,17 @@ void BaseGameModeHandler::OnStopGameReaction(GameManager&) {
         SetTaskDataInAfterGame();
         StartAfterGameFlow(animation.Require<AfterGameEndAnimation>());
     }
-    if (engine::Screen::IsLandscape()) {
-        engine::RectTransform::Of(*Match::additionalZints)
-            .SetAnchoredPosition(Match::scoresParent ? kCoinsBesideLeaderboard : kCoinsAlone);
-    }
+    MoveCoinsBesideResults();
     if (!App::isDzen) {
         AchievementController::OnFinishCollectingAdditionalZints(Match::localZints);
         Messenger::Broadcast(GameEvents::FinishAdditionalZints);
     }
+}
+
+void BaseGameModeHandler::MoveCoinsBesideResults() {
+    if (!engine::Screen::IsLandscape()) return;
+    engine::RectTransform::Of(*Match::additionalZints)
+        .SetAnchoredPosition(Match::scoresParent ? kCoinsBesideLeaderboard : kCoinsAlone);
 }
 
 void BaseGameModeHandler::CheckTasks(bool hasGameEnded) {

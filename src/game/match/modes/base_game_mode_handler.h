@@ -105,6 +105,7 @@ public:
 protected:
     BaseGameModeHandler();
 
+    static void MoveCoinsBesideResults();
     /// Does nothing in free play.
     void CheckTasks(bool hasGameEnded);
     /// The level's goal: a match that ends without it is lost.

@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "game/core/time/time_texts.h"
 #include "platform/preferences.h"
+#include "game/events/event_family.h"
 
 namespace nebrix {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/ui/tutorial/tutorial_controller.h"
 #include "game/ui/tutorial/tutorial_data.h"
 #include "game/ui/tutorial/tutorial_pop_ups.h"
+#include "game/events/base_event_mode_parameters.h"
 
 namespace nebrix {
 namespace {

@@ -15,6 +15,7 @@
 #include "game/match/modes/game_mode_types.h"
 #include "game/ui/rate_us/rate_us_controller.h"
 #include "platform/preferences.h"
+#include "game/events/event_family.h"
 
 namespace nebrix {
 namespace {

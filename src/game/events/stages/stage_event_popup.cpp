@@ -6,6 +6,7 @@
 #include "game/events/stages/stage_progress.h"
 #include "game/events/stages/stage_reward_view.h"
 #include "game/ui/rate_us/rate_us_controller.h"
+#include "game/economy/rewards/bonus_popup.h"
 
 namespace nebrix {
 namespace {

@@ -12,6 +12,7 @@
 #include "game/events/stages/stage_event_popup.h"
 #include "game/events/stages/stage_progress.h"
 #include "game/events/stages/stage_reward_view.h"
+#include "game/events/stages/stage_event_parameters.h"
 
 namespace nebrix {
 namespace {

@@ -122,7 +122,7 @@ private:
         points.resize(std::min(points.size(), static_cast<size_t>(stage.maxNumberOfClocksInScene)));
 
         engine::Node& parent = Match::locationGO->CreateChild("Clocks Parent");
-        for (const engine::Vec3 point : points) {
+        for (const engine::Vec3& point : points) {
             ClockFood& clock = _parameters.clockFoodPrefab.Instantiate(parent, parent.ToWorld(point));
             clock.onEated.Connect(this, [this](int seconds) { IncreaseTime(seconds); });
             clock.Initialize();

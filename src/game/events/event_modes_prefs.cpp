@@ -7,8 +7,8 @@
 #include "engine/base/text_format.h"
 #include "engine/base/time.h"
 #include "game/core/time/time_texts.h"
-#include "platform/preferences.h"
 #include "game/events/event_family.h"
+#include "platform/preferences.h"
 
 namespace nebrix {
 namespace {

@@ -7,13 +7,13 @@
 #include "engine/data/codecs.h"
 #include "engine/scene/node.h"
 #include "game/core/events/context_hub.h"
+#include "game/events/base_event_mode_parameters.h"
 #include "game/events/event_family.h"
 #include "game/events/event_modes_container.h"
 #include "game/events/event_modes_prefs.h"
 #include "game/ui/tutorial/tutorial_controller.h"
 #include "game/ui/tutorial/tutorial_data.h"
 #include "game/ui/tutorial/tutorial_pop_ups.h"
-#include "game/events/base_event_mode_parameters.h"
 
 namespace nebrix {
 namespace {

@@ -9,13 +9,13 @@
 #include "game/core/events/game_events.h"
 #include "game/core/events/messenger.h"
 #include "game/core/state/local_information.h"
+#include "game/events/event_family.h"
 #include "game/events/golden_fever/zint_food_component.h"
 #include "game/events/golden_fever/zints_aftergame_ui.h"
 #include "game/match/flow/match_reports.h"
 #include "game/match/modes/game_mode_types.h"
 #include "game/ui/rate_us/rate_us_controller.h"
 #include "platform/preferences.h"
-#include "game/events/event_family.h"
 
 namespace nebrix {
 namespace {

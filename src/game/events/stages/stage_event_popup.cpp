@@ -1,12 +1,12 @@
 #include "game/events/stages/stage_event_popup.h"
 
 #include "engine/data/codecs.h"
+#include "game/economy/rewards/bonus_popup.h"
 #include "game/events/stages/stage_event_parameters.h"
 #include "game/events/stages/stage_event_ui_handler.h"
 #include "game/events/stages/stage_progress.h"
 #include "game/events/stages/stage_reward_view.h"
 #include "game/ui/rate_us/rate_us_controller.h"
-#include "game/economy/rewards/bonus_popup.h"
 
 namespace nebrix {
 namespace {

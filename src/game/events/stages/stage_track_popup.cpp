@@ -9,10 +9,10 @@
 #include "engine/ui/image.h"
 #include "game/core/scenes/load_screen_link.h"
 #include "game/events/menu/looks.h"
+#include "game/events/stages/stage_event_parameters.h"
 #include "game/events/stages/stage_event_popup.h"
 #include "game/events/stages/stage_progress.h"
 #include "game/events/stages/stage_reward_view.h"
-#include "game/events/stages/stage_event_parameters.h"
 
 namespace nebrix {
 namespace {

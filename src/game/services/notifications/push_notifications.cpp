@@ -7,6 +7,7 @@
 #include "game/economy/energy/energy_prefs.h"
 #include "game/economy/energy/energy_settings_container.h"
 #include "game/economy/roulette/roulette_controller.h"
+#include "game/events/event_modes_container.h"
 #include "game/services/shop/gift/iap_gift_controller.h"
 
 namespace nebrix {
@@ -54,9 +55,11 @@ bool PushNotifications::IsAvailable(Kind kind, DateTime targetTime) {
         case Kind::IapGift:
             return IAPGiftController::LoadPeriodStart() + TimeSpan::FromMinutes(gift.iapGiftTime) <= targetTime;
         case Kind::DailyReward: return DailyRewardsPrefs::GetIsRewardNotClaimed();
-        case Kind::EventCooldown:              // TODO: timed events: not done, and its cooldown has ended by then.
-        case Kind::NewEvent:                   // TODO: timed events: the current one has ended by then.
-        case Kind::EventEnding: return false;  // TODO: timed events: the current one is not done.
+        case Kind::EventCooldown:
+            return !EventsExtension::IsCurrentEventDone() &&
+                   EventsExtension::GetEventCooldownEndDateTime() <= targetTime;
+        case Kind::NewEvent: return EventsExtension::GetEventEndDateTime() <= targetTime;
+        case Kind::EventEnding: return !EventsExtension::IsCurrentEventDone();
     }
     return false;
 }

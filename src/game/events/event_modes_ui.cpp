@@ -44,7 +44,7 @@ std::optional<GameModeTypes> FindEventToExtend(GameModeTypes event) {
 ENGINE_COMPONENT(EventModesUI);
 
 void EventModesUI::Describe(engine::Fields& fields) {
-    fields.Required("openButtonsParent", _openButtonsParent);
+    fields.Required("buttonPlaces", _buttonPlaces);
     fields.Required("popUpParent", _popUpParent);
 }
 
@@ -56,15 +56,22 @@ void EventModesUI::StartOddityEvent(OddityEventType subType, bool isNeedPopUp) {
     StartOrExtend(ModeOf(subType), isNeedPopUp);
 }
 
+engine::Node& EventModesUI::FreeButtonPlace() const {
+    for (const auto& place : _buttonPlaces) {
+        if (std::ranges::none_of(place->children(), &engine::Node::activeSelf)) return *place;
+    }
+    return *_buttonPlaces.back();
+}
+
 void EventModesUI::OnStart() {
     const TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
     if (tutorial && tutorial->IsActiveAndEnabled() && !tutorial->isEventsEnabled()) return;
 
     const bool insists = isCompleteEventMatch || TutorialPopUps::IsWanted(TutorialObject::EventPopUp);
     const bool isNeedPopUp = insists || !isShowedPopUpInThisSession;
-    CheckRewardEvents();
     if (!IsActiveLoopEvents({.isNeedPopup = isNeedPopUp, .interactableFade = !insists}))
         StartNextLoopEvent(isNeedPopUp);
+    CheckRewardEvents();
     isShowedPopUpInThisSession = true;
     isCompleteEventMatch = false;
 }
@@ -118,7 +125,7 @@ bool EventModesUI::IsActiveAndInit(GameModeTypes event, EventStartConfig config)
     EventModeUIHandler& handler = *_handlers.emplace_back(std::move(created));
     if (FamilyOf(event) != EventFamily::GoldenFever)
         handler.onComplete.Connect(this, [this] { StartNextLoopEvent(false); });
-    handler.CreateUI(*_openButtonsParent, *_popUpParent);
+    handler.CreateUI(FreeButtonPlace(), *_popUpParent);
     handler.OnEventActive(config);
     return true;
 }

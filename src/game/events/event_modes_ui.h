@@ -29,6 +29,9 @@ public:
     /// The variants share their progress, so any that runs is the one extended.
     void StartOddityEvent(OddityEventType subType, bool isNeedPopUp);
 
+    /// The first place on the map that shows no button, or else the last.
+    engine::Node& FreeButtonPlace() const;
+
 private:
     static inline bool isShowedPopUpInThisSession = false;
 
@@ -40,7 +43,7 @@ private:
     void AddTime(GameModeTypes event);
     bool IsActiveAndInit(GameModeTypes event, EventStartConfig config);
 
-    engine::Ref<engine::Node> _openButtonsParent;
+    std::vector<engine::Ref<engine::Node>> _buttonPlaces;
     engine::Ref<engine::Node> _popUpParent;
     /// Those that have ended stay until the menu goes: one may be what started the next.
     std::vector<std::unique_ptr<EventModeUIHandler>> _handlers;

@@ -4,6 +4,7 @@
 #include "game/core/state/application_controller.h"
 #include "game/events/base_event_mode_parameters.h"
 #include "game/events/event_modes_container.h"
+#include "game/events/vip/vip_game_mode_handler.h"
 #include "game/match/modes/base_game_mode_parameters.h"
 #include "game/progression/locations.h"
 
@@ -68,7 +69,9 @@ void GameController::ApplyEventMode(GameModeTypes mode) {
 
 void GameController::ApplyVIPMode(GameModeTypes mode) {
     if (!IsVIPMode(mode)) Refuse(mode, "VIP");
-    Apply(nullptr);  // TODO: VIP mode: the coin event's set, under a VIPGameModeHandler.
+    const ZintsGameModeParameters& parameters = VIPGameModeHandler::GetVIPModeParameters(mode);
+    modeParameters = &parameters;
+    modeHandler = std::make_shared<VIPGameModeHandler>(parameters);
 }
 
 const SoundsContainer& GameController::soundsContainer() const {

@@ -69,6 +69,14 @@ TEST(LoadedData, TheFirstWriteToALazyObservedValueIsSilent) {
     EXPECT_THAT(heard, ElementsAre(2, 1, 2));
 }
 
+TEST(Story, AHalfWrittenFirstSaveIsNotTakenForAnOldPlayers) {
+    const engine::RoutineHandle load = engine::Runner::Start(Maps::LoadDataAsync());
+    EXPECT_TRUE(harness::RunUntil([&] {
+        EXPECT_FALSE(Maps::IsUpgradeApp());
+        return !load.IsRunning();
+    }));
+}
+
 TEST(Story, AFirstStartOpensOnlyTheFirstLevelOfTheFirstLocation) {
     EXPECT_FALSE(Maps::IsUpgradeApp());
     for (int start = 0; start < 2; ++start) {

@@ -36,6 +36,21 @@ void SetSettingsContainer() {
     settings.SetAutoplayTimeBonus(RSController::RSGetRemoteInt(Remote::autoplayTimeBonus));
 }
 
+/// A stored place that names no level, as after an update with fewer locations, falls back to the first.
+void RepairPlace(int (*loadMap)(int), void (*saveMap)(int), int (*loadLevel)(int), void (*saveLevel)(int)) {
+    const auto isBelow = [](int index, int count) { return index >= 0 && index < count; };
+    const bool isMap = isBelow(loadMap(0), MapsDataBase::mapsCount());
+    if (!isMap) saveMap(0);
+    if (!isMap || !isBelow(loadLevel(0), MapsDataBase::GetMap(loadMap(0)).levelsCount())) saveLevel(0);
+}
+
+void RepairNavigation() {
+    using Nav = MapNavigationPrefs;
+    RepairPlace(Nav::LoadSelectedPlayerMap, Nav::SaveSelectedPlayerMap, Nav::LoadSelectedPlayerLevel,
+                Nav::SaveSelectedPlayerLevel);
+    RepairPlace(Nav::LoadLastPlayerMap, Nav::SaveLastPlayerMap, Nav::LoadLastPlayerLevel, Nav::SaveLastPlayerLevel);
+}
+
 void SelectLevel() {
     const TutorialController* tutorial = LevelSelection::TutorialOnItsLocation();
     if (tutorial && tutorial->IsActiveAndEnabled()) {
@@ -84,6 +99,7 @@ void StartAds(const GameADS::Config& units) {
 
 void LoadSkinsAndLocationData() {
     App::skinsData().LoadData();
+    RepairNavigation();
     SelectLevel();
     LocationsAchievements::CheckOpenedCount();
     App::skinsData().CheckSkinsUnlockAchievements();

@@ -49,8 +49,9 @@ GlobalGameData& MapsDataBase::data() {
 engine::Routine MapsDataBase::LoadDataAsync() {
     const int storedCount = MapsDataLoader::LoadMapsCount();
     if (storedCount == 0) {
-        co_await OldMapsLoader::LoadMapsAsync();
+        // First, or a start that is cut short while it writes would make the next take a new player for an old one.
         MapsDataLoader::SaveCurrentVersion(data().version);
+        co_await OldMapsLoader::LoadMapsAsync();
         co_return;
     }
 

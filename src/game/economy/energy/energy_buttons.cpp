@@ -89,7 +89,7 @@ private:
 class EnergyGetRewardButton final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
-        fields.Required("amountText", _amountText);
+        fields.Required("amountTexts", _amountTexts);
         fields.Operation("PlayReward", this, &EnergyGetRewardButton::PlayReward);
     }
 
@@ -102,10 +102,12 @@ private:
         FlyEnergyIcons(amount());
     }
 
-    void OnEnable() override { _amountText->SetText(engine::Format("+{0}", amount())); }
+    void OnEnable() override {
+        for (const auto& label : _amountTexts) label->SetText(engine::Format("+{0}", amount()));
+    }
     void PlayReward() { GameADS::TryShowReward(&OnRewarded); }
 
-    Ref<engine::Label> _amountText;
+    std::vector<Ref<engine::Label>> _amountTexts;
 };
 
 }  // namespace

@@ -21,26 +21,28 @@ public:
     void Describe(engine::Fields& fields) override { fields.Required("label", _label); }
 
 private:
-    /// Just under a second, so that none is skipped.
-    static constexpr float kDelay = 0.99f;
-
     void OnCreate() override { GameEnergy::onChanged().Connect(this, &EnergyTimer::Show); }
     void OnEnable() override { StartRoutine(Tick()); }
 
     engine::Routine Tick() {
+        Show();
         for (;;) {
-            Show();
             // Crediting may hide this timer, which must not happen inside its own activation.
             co_await engine::NextFrame();
             GameEnergy::CreditDueUnits();
-            co_await engine::RealSeconds(kDelay - engine::Time::realDelta());
+            Show();
+            // Waking as the second turns keeps all timers on screen in step.
+            co_await engine::RealSeconds(static_cast<float>(std::fmod(SecondsLeft(), 1.0)));
         }
     }
 
-    void Show() {
+    static double SecondsLeft() {
         const auto due = GameEnergy::NextUnitTime();
-        const int seconds =
-            due ? std::max(static_cast<int>(std::ceil((*due - engine::Clock::Now()).totalSeconds())), 0) : 0;
+        return due ? std::max((*due - engine::Clock::Now()).totalSeconds(), 0.0) : 0;
+    }
+
+    void Show() {
+        const int seconds = static_cast<int>(std::ceil(SecondsLeft()));
         _label->SetText(engine::Format("{0}:{1:00}", seconds / 60, seconds % 60));
     }
 

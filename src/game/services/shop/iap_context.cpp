@@ -5,6 +5,7 @@
 #include "game/core/events/context_hub.h"
 #include "game/core/windows/pop_up_controller.h"
 #include "game/core/windows/ui_overlay_canvas.h"
+#include "game/economy/energy/game_energy.h"
 #include "game/services/shop/window/iap_window.h"
 #include "game/services/vip/vip_package_handler.h"
 #include "game/services/vip/vip_promo.h"
@@ -72,6 +73,8 @@ Window& IAPContext::BringToFront(HardLink<Window>& link) {
 }
 
 void IAPContext::ShowOnItem(IAPItemType item) {
+    // The refill popup belongs to the top bar, and would cover the shop.
+    GameEnergy::CloseEnergyPanel();
     const IAPWindow* window = _windowFactory.window.TryGetInstance();
     if (!window || !window->node().activeSelf()) BringToFront(_windowFactory.window).ShowOnItem(item);
 }

@@ -106,6 +106,8 @@ void Joystick::TrackTouch() {
         _touch->position = event.position;
         if (event.phase == Phase::Up) _touch.reset();
     }
+    // A release that opens an advertisement is never seen here: the game stands still from that frame on.
+    if (Input::touchCount() == 0) _touch.reset();
     _wasFrozen = engine::Time::scale() == 0;
     if (!_touch) return;
 

@@ -1,9 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/events/messenger.h"
 #include "game/core/prefs/extentions.h"
 #include "game/core/state/application_controller.h"
+#include "game/economy/currencies/money.h"
 #include "game/hud/scores/level_progress_bar_controller.h"
 #include "game/hud/scores/pvp_points_bar_controller.h"
 #include "game/hud/timers/action_timer_ui.h"
@@ -173,11 +175,20 @@ TEST(MatchFlow, ABotAtTheTopLevelDuelsThePlayerOnlyIfNoOtherBotIsAhead) {
     EXPECT_FALSE(App::isWin);
 }
 
-TEST(MatchFlow, TheLastChanceComesOnce) {
+TEST(MatchFlow, TheLastChanceRespawnsThePlayerOnce) {
     harness::StartMatch(BattleRoyale);
-    CurrentMode()->OnEnemyEatPlayer(Bot(0), *Match::player);
-    EXPECT_TRUE(Match::lastChance);
+    StillTheBots();
+    ASSERT_TRUE(harness::RunUntil([] { return !Match::player->isStartImmortal; }));
+    Money::hardMoney().Add(100);
+
+    Bot(0).EatObject(*Match::player);
+    ASSERT_TRUE(Match::lastChance);
+    Match::lastChance->Find("Gems")->Require<engine::Button>().Click();
+    EXPECT_TRUE(harness::RunUntil([] { return Match::player->isStartImmortal; }, 0.1f));
+    EXPECT_TRUE(Match::player->isLive());
+    EXPECT_TRUE(Match::player->node().IsActive());
     EXPECT_TRUE(Match::gameManagerComp->isRunning());
+
     CurrentMode()->OnEnemyEatPlayer(Bot(1), *Match::player);
     EXPECT_TRUE(Match::gameManagerComp->isOver());
 }

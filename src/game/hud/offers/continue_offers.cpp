@@ -159,7 +159,7 @@ public:
 
 private:
     void Resume() override {
-        GameControllerInstance::DoRespawnPlayer();
+        GameControllerInstance::WaitRespawnPlayer();
         ContinueOffers::onLastChanceUsed().Emit();
         AchievementController::OnUseLastChance();
     }

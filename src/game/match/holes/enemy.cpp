@@ -166,8 +166,8 @@ void Enemy::FindClosestEnemy() {
 }
 
 void Enemy::OnUpdate() {
-    // Eating goes by distance, so it would go on in a frozen match.
-    if (engine::Time::delta() <= 0) return;
+    // Eating goes by distance, so it would go on in a frozen match, or in the frame in which another bot froze it.
+    if (engine::Time::delta() <= 0 || engine::Time::scale() <= 0) return;
     if (!_closest) return Wander();
 
     const Vec3 point = OnGround(_closest->getSceneObject().position());

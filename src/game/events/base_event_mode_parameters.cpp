@@ -5,6 +5,7 @@
 #include "engine/base/enum.h"
 #include "engine/data/codecs.h"
 #include "game/core/containers/game_controller.h"
+#include "game/events/event_family.h"
 #include "game/events/event_modes_prefs.h"
 #include "game/events/menu/event_mode_pop_up.h"
 #include "game/events/menu/event_mode_ui_handler.h"
@@ -13,6 +14,21 @@
 #include "game/progression/design/locations_data_container.h"
 
 namespace nebrix {
+namespace {
+
+const LocationsDataContainer& LocationsOf(EventFamily family) {
+    const auto& all = LocationsDataContainersContainer::instance();
+    switch (family) {
+        case EventFamily::GoldenFever: return all.goldenFeverEvent;
+        case EventFamily::Oddity: return all.oddityEvent;
+        case EventFamily::CollectingObjects: return all.collectingObjectsEvent;
+        case EventFamily::EnemiesHunt: return all.enemiesHuntEvent;
+        case EventFamily::TimeIncreasing: return all.timeIncreasingEvent;
+    }
+    return all.story;
+}
+
+}  // namespace
 
 void BaseEventModeParameters::Describe(engine::Fields& fields) {
     BaseGameModeParameters::Describe(fields);
@@ -34,8 +50,7 @@ std::unique_ptr<EventModeUIHandler> BaseEventModeParameters::GetMenuHandler() co
 }
 
 GameController& BaseEventModeParameters::locationData() const {
-    if (GameController* data = LocationsDataContainersContainer::instance().story.GetLocationData(location))
-        return *data;
+    if (GameController* data = LocationsOf(FamilyOf(eventType)).GetLocationData(location)) return *data;
     throw std::logic_error(engine::EnumName(location) + " has no location data");
 }
 

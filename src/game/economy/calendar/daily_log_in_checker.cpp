@@ -36,7 +36,9 @@ void OpenDinoIfReached(int daysLogged) {
 
 bool IsEverythingClaimed() {
     const auto isClaimed = [](calendar::RewardState state) { return state == calendar::RewardState::Claimed; };
-    return std::ranges::all_of(DailyRewardsPrefs::LoadStates(), isClaimed);
+    // No states are stored until the calendar is first opened.
+    const DailyRewardsPrefs::States states = DailyRewardsPrefs::LoadStates();
+    return !states.empty() && std::ranges::all_of(states, isClaimed);
 }
 
 class OpenDailyPopupButton final : public BaseButtonListener {

@@ -84,6 +84,7 @@ void DailyRewardsPrefs::StartNewLoop() {
 
 bool DailyRewardsPrefs::GetIsRewardNotClaimed() {
     const States states = LoadStates();
+    if (states.empty()) return DailyPrefs::LoadDaysLogged() > 0;
     return std::ranges::any_of(states | std::views::take(DailyPrefs::LoadDaysLogged()),
                                [](RewardState state) { return state != RewardState::Claimed; });
 }

@@ -48,7 +48,7 @@ void ZintsGameModeParameters::ResetProgress() const {
     Prefs().SetInt(KeyOfVariant(kGamesCountKey, eventType), 0);
 }
 
-FoodList ZintsGameModeHandler::Execute(FoodList food) {
+FoodList ZintsGameModeHandler::FoodPreInitCommand(FoodList food) {
     for (const auto& object : food) {
         if (auto* coin = object->node().Get<ZintFoodComponent>())
             coin->onEat.Connect(this, [this](int price) { _collectedZints += price; });

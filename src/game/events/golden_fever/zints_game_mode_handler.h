@@ -34,7 +34,7 @@ public:
     explicit ZintsGameModeHandler(const ZintsGameModeParameters& parameters)
         : EventModeHandler(parameters), _parameters(parameters) {}
 
-    FoodList Execute(FoodList food) override;
+    FoodList FoodPreInitCommand(FoodList food) override;
     void InitMainObjects(GameManager& manager) override;
     void InitBoosters() override {}
     void OnCreateAdditionalZint() override {}

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/base/text_format.h"
 #include "engine/data/codecs.h"
 #include "engine/scene/node.h"
@@ -34,7 +35,12 @@ private:
     void OnCreate() override {
         Money::hardMoney().onUpdateCount.Connect(this, [this](int) { Refresh(); });
     }
-    void OnEnable() override { Refresh(); }
+    void OnDisable() override { engine::Log::Info("SkipEventCooldownButton.Hide()"); }
+
+    void OnEnable() override {
+        engine::Log::Info("SkipEventCooldownButton.Show()");
+        Refresh();
+    }
 
     void Refresh() {
         const int price = EventModeUIHandler::SkipCooldownPrice();

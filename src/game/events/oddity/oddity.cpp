@@ -132,7 +132,7 @@ public:
 
     bool IsWanted(const ObjScore& food) const override { return food.TryGetParameter<OddItem>() != nullptr; }
 
-    FoodList Execute(FoodList food) override {
+    FoodList FoodPreInitCommand(FoodList food) override {
         _parameters.stage(stageIndex()).swap.Apply(food, stageIndex());
         return food;
     }

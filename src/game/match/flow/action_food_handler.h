@@ -22,7 +22,7 @@ public:
     virtual ~IFoodPreInitCommand() = default;
 
     /// Returns the objects to play with.
-    virtual FoodList Execute(FoodList food) = 0;
+    virtual FoodList FoodPreInitCommand(FoodList food) = 0;
 };
 
 /// Wakes and starts the level's swallowable objects.

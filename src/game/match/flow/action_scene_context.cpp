@@ -35,7 +35,7 @@ void ActionSceneContext::OnCreate() {
 void ActionSceneContext::OnStart() {
     _foodHandler = ActionFoodHandler(sceneResetContext->node());
     if (auto* command = dynamic_cast<IFoodPreInitCommand*>(CurrentMode().get())) {
-        _foodHandler.RunPreInitCommand(std::bind_front(&IFoodPreInitCommand::Execute, command));
+        _foodHandler.RunPreInitCommand(std::bind_front(&IFoodPreInitCommand::FoodPreInitCommand, command));
     }
     sceneResetContext->AwakeActor();
     CreateInterface();

@@ -13,7 +13,6 @@
 #include "game/economy/rewards/bonus_popup.h"
 #include "game/economy/rewards/bonuses_base.h"
 #include "game/services/analytics/base_analytics_controller.h"
-#include "game/services/shop/offers/special_offers.h"
 #include "game/ui/menus/ui_overlays_controller.h"
 #include "platform/links.h"
 #include "platform/preferences.h"
@@ -113,26 +112,19 @@ class InstagramWarning final : public engine::Component {
 };
 ENGINE_COMPONENT(InstagramWarning);
 
-/// Opens the form by itself at certain levels, unless another offer or the rating prompt is showing.
+/// Opens the form by itself at certain levels, unless something else is showing. The invitation is used up either way.
 class InstaController final : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override { fields.Required("specialOffers", _specialOffers); }
-
-private:
     void OnStart() override { StartRoutine(Invite()); }
 
-    engine::Routine Invite() {
+    static engine::Routine Invite() {
         co_await engine::Seconds(0.3f);
         if (IsNeedInstagramForm()) OpenForm();
     }
 
-    bool IsNeedInstagramForm() const {
-        const auto isShowing = [](const engine::Ref<SpecialOfferController>& offer) { return offer->IsShowing(); };
+    static bool IsNeedInstagramForm() {
         return Extentions::IsShowInsta() && !Extentions::IsGotInsta() &&
-               std::ranges::none_of(_specialOffers, isShowing) && !App::rateForm;
+               !UIOverlaysController::OfScene().IsAnyActive() && !App::rateForm;
     }
-
-    std::vector<engine::Ref<SpecialOfferController>> _specialOffers;
 };
 ENGINE_COMPONENT(InstaController);
 

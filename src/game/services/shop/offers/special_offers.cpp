@@ -20,11 +20,6 @@ void SpecialOfferController::ShowOffer() {
     _specialOffer.GetInstance(overlays.node(), [&](BasePopup& offer) { overlays.Add(offer.node()); }).Show();
 }
 
-bool SpecialOfferController::IsShowing() const {
-    const BasePopup* offer = _specialOffer.TryGetInstance();
-    return offer && offer->node().IsActive();
-}
-
 void SpecialOfferController::OnStart() {
     PopUpController* popUps = ContextHUB<PopUpController>::TryGet();
     if (TakeDueLevel() && popUps)

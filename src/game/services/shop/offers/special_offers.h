@@ -13,7 +13,6 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void ShowOffer();
-    bool IsShowing() const;
 
 private:
     /// Asking uses the level up.

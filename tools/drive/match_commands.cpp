@@ -109,6 +109,7 @@ const Hook kMatchState(Hook::State, [](Json& state) {
                       {"running", Match::gameManagerComp->isRunning() && !nebrix::StartTimer::IsWaiting()},
                       {"over", IsOver()},
                       {"won", IsOver() && App::isWin},
+                      {"seconds", Match::roundTime},
                       {"objects", Match::foodModels.size()},
                       {"eaten", Match::deadFood},
                       {"player", DescribeHole(*Match::player, true)},

@@ -1,5 +1,8 @@
 #include "drive/command.h"
+#include "engine/base/enum.h"
 #include "game/progression/store/maps_data_base.h"
+#include "game/progression/store/progress_extensions.h"
+#include "game/skins/skins_data_base.h"
 
 namespace drive {
 namespace {
@@ -20,6 +23,30 @@ const Command kEarn("earn", [](Words& words, Json&) {
     MapsDataBase::SaveMaps({.levels = true});
     MapsDataBase::CheckStarsForNextMaps();
     MapsDataBase::currentMap = shownMap;
+});
+
+/// Moves a level on to its next three tasks, as starting its location over would.
+const Command kNextBlock("next-block", [](Words& words, Json&) {
+    refactored::MapData& map = MapsDataBase::GetMap(words.Integer());
+    MapDataExtension::SetNewTasks(map, words.Integer());
+});
+
+const Command kTasks("tasks", [](Words& words, Json& answer) {
+    refactored::MapData& map = MapsDataBase::GetMap(words.Integer());
+    refactored::LevelData& level = map.GetLevel(words.Integer());
+    for (int slot = 0; slot < TASKS_IN_LEVEL; ++slot) {
+        const refactored::TaskData& task = level.GetActiveTask(slot);
+        answer["tasks"].push_back(
+            {{"type", engine::EnumName(task.taskType)}, {"met", task.isCompleted || task.isFinished}});
+    }
+});
+
+const Command kWear("wear", [](Words& words, Json&) {
+    SkinsDataBase& skins = SkinsDataBase::LoadFromResources();
+    const int skinId = words.Integer();
+    skins.data.at(static_cast<size_t>(skinId)).skinType = SkinType::Opened;
+    skins.selectedSkin = skinId;
+    skins.SaveData();
 });
 
 }  // namespace

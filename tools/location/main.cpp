@@ -45,6 +45,16 @@ void Describe(const Survey& survey) {
     for (const std::string& line : survey.shortfalls) fmt::print("(note) {}\n", line);
 }
 
+/// A line for each object: its level, landmark, group, base kind and colour.
+void PrintCensus(const Survey& survey) {
+    using engine::EnumName;
+    for (const Survey::Thing* object : survey.All(Survey::Role::Object)) {
+        const nebrix::ObjectType& type = object->type;
+        fmt::print("{} {} {} {} {}\n", object->level, EnumName(type.uniqueObjectType), EnumName(type.baseGroup),
+                   EnumName(type.baseType), EnumName(type.baseColor));
+    }
+}
+
 /// The map, beside a far and a close view at the match camera's angle.
 Bitmap Draw(const Survey& survey, std::optional<Vec2> at) {
     constexpr int kSide = 960;
@@ -94,10 +104,12 @@ int main(int argc, char** argv) {
     std::string file;
     std::vector<float> at;
     std::vector<std::string> overlays;
+    bool census = false;
     CLI::App app("Checks every location, or checks, describes and draws one.");
     app.add_option("name", name, "A scene's name, such as Farm");
     app.add_option("file", file, "A PNG file to draw it to");
     app.add_option("--at", at, "The x and z of the close view")->expected(2);
+    app.add_flag("--census", census, "Only list its objects, for other tools");
     app.add_option("--overlay", overlays, "Design data that takes precedence over data/")->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
 
@@ -105,6 +117,10 @@ int main(int argc, char** argv) {
         for (const std::string& overlay : overlays) engine::DataFiles::AddOverlay(overlay);
         if (name.empty()) return location::CheckAll() ? 0 : 1;
         const auto survey = location::Survey::Of(location::SceneNamed(name));
+        if (census) {
+            location::PrintCensus(survey);
+            return 0;
+        }
         location::Describe(survey);
         const auto middle = at.empty() ? std::nullopt : std::optional(engine::Vec2(at[0], at[1]));
         if (!file.empty()) location::Draw(survey, middle).SavePng(file);

@@ -1,0 +1,30 @@
+"""The campaign's shape. Change these, then run `write` and `play`."""
+
+# A main task's target lies so many standard deviations on the easy side of par, which is what the driver's player
+# makes of that location and mode. It wins half of its matches at 0, five in six at 1, and all from 3 on.
+GRACE_BY_SLOT = {0: 10, 1: 5, 2: 1.8, 3: 1.2, 4: 1, 7: 0.7, 12: 0.25, 17: -0.15, 22: -0.5, 24: -0.55}
+# Added within a location: it opens gently, and lets the player breathe after each third.
+GRACE_BY_LEVEL = [8, 0.6, 0.4, 0.2, 0, 0.6, 0.3, 0.1, 0, -0.1, 0.5, 0.1, 0, -0.1, 0]
+# From this grace on, a main task may be of a kind that sets no figure to reach.
+GENTLE = 2.5
+# The standard deviation of a mode's figure, as a share of its par.
+SPREAD = {"Classic": 0.11, "DeathMatch": 0.18, "BattleRoyale": 0.13, "Elimination": 0.13, "Solo": 0.07,
+          "Unlimited": 0.08, "PvPUnlimited": 0.08}
+# More grace for the blocks that the driver's player did not win in five tries. An eased boss may be beaten
+# in either way.
+EASED = {}
+
+# What side tasks ask for, as a share of par or of the scene's stock.
+SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}
+
+# A main task's coins by the number of levels before it. A side task pays half, or gems, or boosters.
+COINS_BY_POSITION = {0: 100, 15: 240, 60: 420, 150: 750, 260: 1500, 375: 3000}
+
+
+def at(curve, x):
+    """Straight lines between the curve's points."""
+    points = sorted(curve.items())
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return points[-1][1]

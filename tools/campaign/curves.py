@@ -18,7 +18,7 @@ EASED = {}
 SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}
 
 # A main task's coins by the number of levels before it. A side task pays half, or gems, or boosters.
-COINS_BY_POSITION = {0: 100, 15: 240, 60: 420, 150: 750, 260: 1500, 375: 3000}
+COINS_BY_POSITION = {0: 100, 15: 130, 150: 230, 260: 400, 375: 700}
 
 
 def at(curve, x):

@@ -5,6 +5,8 @@
 GRACE_BY_SLOT = {0: 10, 1: 5, 2: 1.8, 3: 1.2, 4: 1, 7: 0.7, 12: 0.25, 17: -0.15, 22: -0.5, 24: -0.55}
 # Added within a location: it opens gently, and lets the player breathe after each third.
 GRACE_BY_LEVEL = [8, 0.6, 0.4, 0.2, 0, 0.6, 0.3, 0.1, 0, -0.1, 0.5, 0.1, 0, -0.1, 0]
+# Added by block: the second comes when a location is started over, which should be a lap of honour.
+GRACE_BY_BLOCK = [0, 1.2]
 # From this grace on, a main task may be of a kind that sets no figure to reach.
 GENTLE = 2.5
 # The standard deviation of a mode's figure, as a share of its par.
@@ -12,7 +14,13 @@ SPREAD = {"Classic": 0.11, "DeathMatch": 0.18, "BattleRoyale": 0.13, "Eliminatio
           "Unlimited": 0.08, "PvPUnlimited": 0.08}
 # More grace for the blocks that the driver's player did not win in five tries. An eased boss may be beaten
 # in either way.
-EASED = {}
+EASED = {
+    "Paris 6a": 1.2, "Paris 7a": 1.2, "Western 10a": 1.2, "Western 14a": 1.2, "Castle 10a": 1.2, "Goblins 10a": 1.2,
+    "Goblins 12a": 1.2, "Goblins 14a": 1.2, "Necro 8a": 1.2, "Farm2 11a": 1.2, "Farm2 14a": 1.2, "Town2 12a": 1.2,
+    "Town2 15a": 1.2, "City2 7a": 1.2, "City2 13a": 1.2, "Dino 14a": 1.2, "Military2 9a": 1.2, "Forest2 7a": 1.2,
+    "Forest2 8a": 1.2, "Apocalypse 2a": 1.2, "Apocalypse 13a": 1.2, "Candy2 3a": 1.2, "Candy2 5a": 1.2,
+    "Candy2 8a": 1.2, "Candy2 13a": 1.2, "ELVES 2a": 1.2, "ELVES 6a": 1.2, "ELVES 8a": 1.2, "ELVES 12a": 1.2,
+    "Dungeon 5a": 1.2, "Dungeon 9a": 1.2, "Dungeon 12a": 1.2, "Dungeon 14a": 1.2}
 
 # What side tasks ask for, as a share of par or of the scene's stock.
 SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}

@@ -18,9 +18,9 @@ EASED = {
     "Paris 6a": 1.2, "Paris 7a": 1.2, "Western 10a": 1.2, "Western 14a": 1.2, "Castle 10a": 1.2, "Goblins 10a": 1.2,
     "Goblins 12a": 1.2, "Goblins 14a": 1.2, "Necro 8a": 1.2, "Farm2 11a": 1.2, "Farm2 14a": 1.2, "Town2 12a": 1.2,
     "Town2 15a": 1.2, "City2 7a": 1.2, "City2 13a": 1.2, "Dino 14a": 1.2, "Military2 9a": 1.2, "Forest2 7a": 1.2,
-    "Forest2 8a": 1.2, "Apocalypse 2a": 1.2, "Apocalypse 13a": 1.2, "Candy2 3a": 1.2, "Candy2 5a": 1.2,
+    "Forest2 8a": 1.2, "Apocalypse 2a": 2.4, "Apocalypse 13a": 1.2, "Candy2 3a": 1.2, "Candy2 5a": 1.2,
     "Candy2 8a": 1.2, "Candy2 13a": 1.2, "ELVES 2a": 1.2, "ELVES 6a": 1.2, "ELVES 8a": 1.2, "ELVES 12a": 1.2,
-    "Dungeon 5a": 1.2, "Dungeon 9a": 1.2, "Dungeon 12a": 1.2, "Dungeon 14a": 1.2}
+    "Dungeon 5a": 1.2, "Dungeon 9a": 1.2, "Dungeon 12a": 1.2, "Dungeon 14a": 1.2, "House 15b": 1.2, "ELVES 8b": 1.2}
 
 # What side tasks ask for, as a share of par or of the scene's stock.
 SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}

@@ -14,6 +14,7 @@ public:
     void Play();
     /// Stops and goes back to the first frame.
     void Stop();
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
     bool IsPlaying() const { return _playing; }
     float length() const { return _clip.length(); }
 

@@ -13,6 +13,8 @@ public:
     engine::Node& outline() const { return *_outline; }
     /// Makes this share of the remaining turn towards a direction on the ground, and returns the new heading.
     engine::Vec3 TurnTowards(engine::Vec3 direction, float share) const;
+    /// Adds the glints that tell of an ability.
+    void AddAbilityEffect() const;
 
 private:
     engine::Ref<engine::Node> _outline;

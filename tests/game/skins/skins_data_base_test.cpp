@@ -55,6 +55,7 @@ TEST(Skins, StarsPutASkinUpForSale) {
 
 TEST(Skins, ShownLevelsStartAgainAtTheEvolution) {
     BaseSkin& skin = Skins().skin(0);
+    skin.showedEvolvedLevel = 1;
     std::string shown;
     for (int step = 0; step < 9; ++step, skin.NextLevel())
         shown += fmt::format("{}/{} ", skin.GetShowedLevel(), skin.GetMaxShowedLevel());

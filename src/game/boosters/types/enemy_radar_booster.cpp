@@ -55,6 +55,10 @@ void RadarLines::Clear() {
     _lines.clear();
 }
 
+bool RadarLines::IsAnyShown() const {
+    return std::ranges::any_of(_lines, [](const auto& entry) { return static_cast<bool>(entry.second); });
+}
+
 void EnemyRadarBooster::Activate() {
     isActive = true;
     _scan.Stop();

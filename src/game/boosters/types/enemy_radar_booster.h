@@ -17,6 +17,7 @@ public:
     /// The reach is in hole scales.
     void Update(float reach);
     void Clear();
+    bool IsAnyShown() const;
 
 private:
     engine::OrderedMap<engine::Ref<Enemy>, engine::Ref<ContinuousLineRenderer>> _lines;

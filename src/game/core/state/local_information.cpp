@@ -1,6 +1,7 @@
 #include "game/core/state/local_information.h"
 
 #include "game/boosters/types/autoplay_booster.h"
+#include "game/boosters/types/freeze_booster.h"
 #include "game/hud/abilities/ability_activation_ui.h"
 #include "game/match/holes/player_clones_controller.h"
 #include "game/match/scene/change_light_color.h"
@@ -30,6 +31,7 @@ void LocalInformation::Reset() {
     if (abilityActivationUI) abilityActivationUI->ResetView();
     if (lightColor) lightColor->ResetColor();
     AutoplayBooster::ForceSetAutoplay(false);
+    FreezeBooster::ForceSetIsActive(false);
 
     static PlayerClonesController clones;
     playerClonesController = clones;

@@ -7,6 +7,8 @@
 #include "game/economy/achievements/achievement_controller.h"
 #include "game/economy/calendar/daily_reward_cell.h"
 #include "game/economy/calendar/daily_rewards_base.h"
+#include "game/economy/rewards/kinds/unlock_bonuses.h"
+#include "game/ui/menus/skins_menu_context.h"
 #include "game/ui/rate_us/rate_us_controller.h"
 
 namespace nebrix {
@@ -73,7 +75,11 @@ void DailyRewardsPopup::OnClaim(int day) {
     _states[day - 1] = RewardState::Claimed;
     UpdateVisual();
     onClaim.Emit();
-    // TODO: skins menu: when the reward is a BonusOpenSkin, open the menu on that skin and hide the calendar.
+    SkinsMenuContext* skins = SkinsMenuContext::OfScene();
+    if (skins && dynamic_cast<const BonusOpenSkin*>(&*Base().bonuses[day - 1])) {
+        skins->GetMenu().Show();
+        Hide();
+    }
     AchievementController::OnClaimDailyReward(day);
 }
 

@@ -1,7 +1,9 @@
 #include "game/hud/abilities/ability_activation_ui.h"
 
+#include "engine/data/codecs.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/core/animation/do_animation.h"
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
@@ -15,10 +17,14 @@ class AbilityActivationIco final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
         fields.Required("activeStateCanvasGroup", _activeStateCanvasGroup);
+        fields.Required("pictures", _pictures);
         fields.Optional("alphaDuration", _alphaDuration).Range(0);
     }
 
-    void Show() { node().SetActive(true); }
+    void Show(const engine::Sprite& icon) {
+        for (const auto& picture : _pictures) picture->SetSprite(icon);
+        node().SetActive(true);
+    }
     void Hide() { node().SetActive(false); }
 
     void OnAbilityActivated(bool isContinues) {
@@ -65,6 +71,7 @@ private:
     }
 
     engine::Ref<engine::CanvasGroup> _activeStateCanvasGroup;
+    std::vector<engine::Ref<engine::Image>> _pictures;
     /// Seconds for a full fade.
     float _alphaDuration = 0.3f;
     engine::RoutineHandle _animationRoutine;
@@ -125,13 +132,15 @@ void AbilityActivationUI::RemoveIco(AbilityActivationIco& ico) {
 }
 
 void AbilityActivationUI::CheckIcons() {
-    const bool hasAbility = ApplicationController::skinsData().currentSkin().currentLevel().isHaveAbility;
-    for (const auto& icon : _icons) hasAbility ? icon->Show() : icon->Hide();
+    const BaseSkin& skin = ApplicationController::skinsData().currentSkin();
+    const bool hasAbility = skin.TryGetAbility<ISkinAbility>() != nullptr;
+    for (const auto& icon : _icons) hasAbility ? icon->Show(skin.ability->icon) : icon->Hide();
 }
 
 void AbilityActivationUI::ResetView() {
     _showMessageAnimationGO->SetActive(false);
     CheckIcons();
+    for (const auto& icon : _icons) icon->OnAbilityCanceled();
     _spiritFog->Hide();
     _isActivated = false;
 }

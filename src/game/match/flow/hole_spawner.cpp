@@ -52,13 +52,9 @@ void Register(IEatable& hole) {
 
 void Dress(PlayerControl& player) {
     const BaseSkin& skin = App::skinsData().currentSkin();
-    engine::Node& view = skin.currentLevel().model.Instantiate(player.node());
-    player.SetSkin(view.Require<SkinView>());
-    if (!skin.TryGetAbility<ISkinAbility>()) return;
-    // The effect lies on its back, so its Y runs along the skin's Z.
-    engine::Node& effect = App::prefabs().skinAbilityActionEffect.Instantiate(view);
-    const Vec3 scale = view.localScale();
-    effect.SetLocalScale(effect.localScale() / Vec3(scale.x, scale.z, scale.y));
+    auto& view = skin.currentLevel().model.Instantiate(player.node()).Require<SkinView>();
+    player.SetSkin(view);
+    if (skin.TryGetAbility<ISkinAbility>()) view.AddAbilityEffect();
 }
 
 /// A skin that was lent for one match is taken back as that match begins.

@@ -37,20 +37,24 @@ constexpr float kSpeedSpread = 0.1f;
 
 }  // namespace
 
-PlayerClone& PlayerClone::CreateClone(engine::Vec3 size, int level) {
+PlayerClone& PlayerClone::Create(engine::Vec3 position, engine::Vec3 size, int level, const engine::Template<>& skin) {
     const PrefabsContainer& prefabs = ApplicationController::prefabs();
+    engine::Node& hole = prefabs.playerClone.Instantiate(engine::World::scene(), position);
+    hole.SetLocalScale(size);
+    auto& clone = hole.Require<PlayerClone>();
+    clone.SetSkin(skin.Instantiate(hole).Require<SkinView>());
+    clone.SetCloneLevel(level);
+    prefabs.respawnEffect.Instantiate(hole);
+    return clone;
+}
+
+PlayerClone& PlayerClone::CreateClone(engine::Vec3 size, int level) {
     engine::Vec3 position = LocalInformation::player->node().position();
     position.x += engine::Dice().Range(-size.x, size.x);
     position.z += engine::Dice().Range(-size.x, size.x);
-
-    engine::Node& hole = prefabs.playerClone.Instantiate(engine::World::scene(), position);
-    hole.SetLocalScale(size);
-    hole.SetName(std::string(Name::kCloneName));
-    auto& clone = hole.Require<PlayerClone>();
-    const SkinLevel& skin = ApplicationController::skinsData().currentSkin().currentLevel();
-    clone.SetSkin(skin.model.Instantiate(hole).Require<SkinView>());
-    clone.SetCloneLevel(level);
-    prefabs.respawnEffect.Instantiate(hole);
+    PlayerClone& clone =
+        Create(position, size, level, ApplicationController::skinsData().currentSkin().currentLevel().model);
+    clone.node().SetName(std::string(Name::kCloneName));
     return clone;
 }
 

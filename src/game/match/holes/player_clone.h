@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "game/match/eatable.h"
 #include "game/match/reset/resettable.h"
 
@@ -13,7 +14,9 @@ class SkinView;
 /// A small hole of the player's team, which feeds itself and the player.
 class PlayerClone final : public engine::Component, public IEatable, public IResettableActor {
 public:
-    /// Next to the player. The caller hands it to the PlayerClonesController.
+    /// The caller hands it to the PlayerClonesController.
+    static PlayerClone& Create(engine::Vec3 position, engine::Vec3 size, int level, const engine::Template<>& skin);
+    /// The same, next to the player and in the player's skin.
     static PlayerClone& CreateClone(engine::Vec3 size, int level);
 
     void Describe(engine::Fields& fields) override;

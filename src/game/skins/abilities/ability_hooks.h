@@ -26,7 +26,14 @@ public:
 class IOnKillSkinAbility {
 public:
     virtual ~IOnKillSkinAbility() = default;
-    virtual void Activate(Enemy& eaten) = 0;
+    /// True when the ability has acted.
+    virtual bool Activate(Enemy& eaten) = 0;
+};
+
+/// Marks an ability that the scoring of swallowed objects asks for.
+class IOnEatSkinAbility {
+public:
+    virtual ~IOnEatSkinAbility() = default;
 };
 
 class IOnKilledSkinAbility {

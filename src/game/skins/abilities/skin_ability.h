@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/data/record.h"
 #include "engine/text/localization.h"
+#include "engine/ui/sprite.h"
 
 namespace nebrix {
 
@@ -17,14 +20,27 @@ public:
     virtual bool isRevengeSpirit() const { return false; }
 };
 
+/// One line of an ability's numbers on a screen.
+struct SkinStatViewParameters {
+    float value = 0;
+    engine::Sprite icon;
+    engine::Term term;
+
+    void Describe(engine::Fields& fields) {
+        fields.Required("icon", icon);
+        fields.Required("term", term);
+    }
+};
+
 /// The design data of an ability: one ISkinAbility for each of its levels, shared by every match.
 class BaseAbilityParameters : public engine::Record {
 public:
-    // TODO: skin abilities
     virtual int levelsCount() const = 0;
     virtual ISkinAbility& GetData(int abilityLevel) = 0;
+    virtual std::vector<SkinStatViewParameters> GetCharacteristicViewParameters(int abilityLevel) const = 0;
 
     engine::Term descriptionTerm;
+    engine::Sprite icon;
 };
 
 }  // namespace nebrix

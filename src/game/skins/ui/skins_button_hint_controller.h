@@ -9,12 +9,19 @@ namespace nebrix {
 class SkinsButtonHintController final : public engine::Component {
 public:
     /// Does nothing while no skins button is on screen.
-    static void UpdateRegistered() {
-        if (const auto controller = ApplicationController::skinsButtonHintController) controller->UpdateWarning();
-    }
+    static void UpdateRegistered();
+    /// Both marks count as seen.
+    static void OnSkinsMenuOpened();
 
-    // TODO: skins menu
-    void UpdateWarning() {}
+    void Describe(engine::Fields& fields) override;
+    void UpdateWarning();
+
+private:
+    void OnCreate() override { ApplicationController::skinsButtonHintController = this; }
+    void OnEnable() override { UpdateWarning(); }
+
+    engine::Ref<engine::Node> _redMark;
+    engine::Ref<engine::Node> _lvlUpMark;
 };
 
 }  // namespace nebrix

@@ -9,6 +9,7 @@
 #include "game/economy/currencies/money.h"
 #include "game/services/soft_link.h"
 #include "game/ui/menus/dzen_menu.h"
+#include "game/ui/menus/skins_menu_context.h"
 #include "game/ui/menus/ui_overlays_controller.h"
 #include "game/ui/settings/settings_controller.h"
 
@@ -109,8 +110,11 @@ private:
     engine::Ref<engine::Node> _attentionIcon;
 };
 
-// TODO: skins menu: show the screen of the SkinsMenuContext.
-class OpenSkinsMenuButton final : public OpenOverlayMenuButton {};
+class OpenSkinsMenuButton final : public BaseButtonListener {
+    void OnClick() override {
+        if (SkinsMenuContext* skins = SkinsMenuContext::OfScene()) skins->GetMenu().Show();
+    }
+};
 
 ENGINE_COMPONENT(OpenDzenMenu);
 ENGINE_COMPONENT(OpenSettingButton);

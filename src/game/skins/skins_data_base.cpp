@@ -192,8 +192,8 @@ void SkinsDataBase::OnLegacySkinsUpgraded() {
     Prefs().SetBool(kLegacyUpgradedKey, true);
 }
 
-bool SkinsHintsPrefs::LoadCardHintActive(int skinId) {
-    return Prefs().GetBool(CardHintKey(skinId));
+bool SkinsHintsPrefs::LoadCardHintActive(int skinId, bool ifNeverStored) {
+    return Prefs().GetBool(CardHintKey(skinId), ifNeverStored);
 }
 
 void SkinsHintsPrefs::SaveCardHintActive(int skinId, bool active) {

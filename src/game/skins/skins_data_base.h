@@ -61,7 +61,7 @@ private:
 /// The stored marks of the menus for new and upgradable skins.
 class SkinsHintsPrefs {
 public:
-    static bool LoadCardHintActive(int skinId);
+    static bool LoadCardHintActive(int skinId, bool ifNeverStored = false);
     static void SaveCardHintActive(int skinId, bool active);
     static bool LoadNewSkinActive();
     static void SaveNewSkinActive(bool active);

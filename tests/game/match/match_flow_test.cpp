@@ -16,6 +16,7 @@
 #include "game/match/holes/player_control.h"
 #include "game/match/modes/map_progress_bar.h"
 #include "game/match/modes/story/battle_royale_game_mode_handler.h"
+#include "game/skins/skin_view.h"
 #include "game/skins/skins_data_base.h"
 #include "game/ui/settings/settings_prefs.h"
 #include "support/match.h"
@@ -286,7 +287,12 @@ TEST_P(RetriedMode, LeavesNothingBehind) {
         harness::RunSeconds(2);
         EXPECT_EQ(Match::deadFood, 0);
         EXPECT_EQ(Match::scores.size(), static_cast<size_t>(CurrentMode()->playersCount()));
-        const int nodes = engine::World::CountNodes();
+        // The bots draw their skins anew, and an evolved one has more parts.
+        int nodes = engine::World::CountNodes();
+        for (const auto& bot : Match::enemies) {
+            bot->node().GetInChildren<SkinView>()->node().Walk(engine::Search::IncludeInactive,
+                                                               [&](auto&) { --nodes; });
+        }
         harness::TapToPlay();
         return nodes;
     };

@@ -56,6 +56,8 @@ void Measure(Survey::Thing& thing, const nebrix::SizeLevels& levels) {
 std::vector<std::string> Survey::FindScenes() {
     std::vector<std::string> scenes = engine::DataFiles::List("scenes");
     std::erase_if(scenes, [](const std::string& scene) { return !FindField(Define(scene), "Arena", "size"); });
+    // The tutorial's garden is small on purpose, and not held to a location's numbers.
+    std::erase(scenes, "scenes/34_Tutorial");
     return scenes;
 }
 

@@ -55,7 +55,8 @@ TEST(TutorialController, TheRemoteSwitchCountsOnlyAtTheFirstStartAndCompletionDr
     SwitchRemotely("false");
     tutorial.Start();
     EXPECT_TRUE(tutorial.IsActiveAndEnabled());
-    EXPECT_EQ(tutorial.data(), Checkpoint());
+    EXPECT_EQ(tutorial.data().lastStage, Checkpoint().lastStage);
+    EXPECT_EQ(tutorial.data().popups, Checkpoint().popups);
 
     Prefs().SetBool("tutorialCompletedState", true);
     tutorial.Start();

@@ -8,6 +8,7 @@
 #include "game/boosters/offers/activate_super_booster_button.h"
 #include "game/boosters/offers/super_booster_popup.h"
 #include "game/boosters/offers/super_boosters_handler.h"
+#include "game/boosters/types/enemy_radar_booster.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/containers/game_controller.h"
 #include "game/core/controls/no_reward_ads.h"
@@ -89,6 +90,12 @@ void CreateBoosters::SetBoostersPosition() {
 
 engine::Node& CreateBoosters::container() const {
     return platform::Prefs().GetBool(PlayerPrefsController::IsBoostersRight) ? *_right : *_left;
+}
+
+void CreateBoosters::SetRadarMultiplier(int multiplier) {
+    for (const auto& booster : _activeBoosters) {
+        if (auto* radar = dynamic_cast<EnemyRadarBooster*>(booster.get())) radar->SetRadiusMultiplier(multiplier);
+    }
 }
 
 void CreateBoosters::AddButton(BoosterType type) {

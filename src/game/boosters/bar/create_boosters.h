@@ -18,6 +18,8 @@ public:
     void StartActor();
     /// Builds a button for each chosen kind that is in stock.
     void InitBoosters();
+    /// Stretches the reach of the bar's radar for this match.
+    void SetRadarMultiplier(int multiplier);
     /// Moves the buttons to the side that the player has set.
     void SetBoostersPosition();
     /// Makes the next offer, if one is due.

@@ -6,6 +6,8 @@
 #include "game/events/event_modes_container.h"
 #include "game/events/vip/vip_game_mode_handler.h"
 #include "game/match/modes/base_game_mode_parameters.h"
+#include "game/match/modes/tutorial/tutorial_game_mode_parameters.h"
+#include "game/match/modes/tutorial/tutorial_modes_container.h"
 #include "game/progression/locations.h"
 
 namespace nebrix {
@@ -26,8 +28,8 @@ bool IsVIPMode(GameModeTypes mode) {
 ENGINE_RECORD(GameController);
 
 GameController& GameController::LoadTutorialControllerFromResources() {
-    // TODO: tutorial: the `controller` of the TutorialModesContainer's current location.
-    return engine::LoadAsset<GameController>("Tutorial/Location");
+    return engine::LoadAsset<GameController>(
+        TutorialModesContainer::LoadFromResources().GetCurrentParameters().controller);
 }
 
 void GameController::Describe(engine::Fields& fields) {
@@ -59,7 +61,7 @@ void GameController::ApplyStoryMode(GameModeTypes mode) {
 
 void GameController::ApplyTutorialMode(GameModeTypes mode) {
     if (mode < TutorialDeathMatch || mode > TutorialPvP) Refuse(mode, "tutorial");
-    Apply(nullptr);  // TODO: tutorial modes: TutorialModesContainer::GetMode.
+    Apply(&TutorialModesContainer::LoadFromResources().GetMode(mode)->rules());
 }
 
 void GameController::ApplyEventMode(GameModeTypes mode) {

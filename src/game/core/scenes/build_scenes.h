@@ -41,6 +41,7 @@ enum class BuildScenes : uint8_t {
     Island,
     Elves,
     Dungeon,
+    Tutorial,
 };
 
 constexpr int BuildIndex(BuildScenes scene) {

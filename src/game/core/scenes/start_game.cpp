@@ -245,6 +245,7 @@ void StartGame::PlayMatchWithAuto() {
 }
 
 void StartGame::NextMatch() {
+    if (LevelSelection::TutorialOnItsLocation()) return NextTutorialMatch();
     if (GameEnergy::IsHaveEnoughtEnergy()) ResetInPlace(SelectStoryLevel);
 }
 
@@ -259,7 +260,6 @@ void StartGame::NextMatchWithAuto() {
 }
 
 void StartGame::NextTutorialMatch() {
-    // TODO: five-level tutorial track: take the mode and the scene from the FirstTutorialHandler.
     const TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
     if (!tutorial) return;
     ResetInPlace([tutorial] {

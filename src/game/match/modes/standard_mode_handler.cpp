@@ -204,10 +204,13 @@ bool StandardModeHandler::ConcludeOrOfferTime(GameManager& manager) {
     return BroadcastVerdict();
 }
 
+bool StandardModeHandler::IsCleared() {
+    return Match::CalculatePercent() > TO_FINISH_PERCENT ||
+           std::cmp_greater_equal(Match::deadFood, Match::foodModels.size());
+}
+
 bool StandardModeHandler::ConcludeIfCleared() {
-    const bool isCleared = Match::CalculatePercent() > TO_FINISH_PERCENT ||
-                           std::cmp_greater_equal(Match::deadFood, Match::foodModels.size());
-    if (!isCleared || !IsMatchRunning()) return false;
+    if (!IsCleared() || !IsMatchRunning()) return false;
     CheckTasks(true);
     AchievementController::OnEatAll(Match::gameTaskController->timer());
     return BroadcastVerdict();

@@ -77,7 +77,8 @@ protected:
     bool ConcludeOnTime(GameManager& manager);
     /// The same, but the first time that the goal is missed, extra time is offered instead.
     bool ConcludeOrOfferTime(GameManager& manager);
-    /// Concludes once the location is practically empty.
+    /// The location is practically empty.
+    static bool IsCleared();
     bool ConcludeIfCleared();
 
     // Results.

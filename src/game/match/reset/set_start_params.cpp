@@ -21,6 +21,7 @@
 #include "game/progression/tasks/game_task_controller.h"
 #include "game/services/ads/game_ads.h"
 #include "game/ui/rate_us/rate_us_controller.h"
+#include "game/ui/tutorial/first_tutorial_handler.h"
 
 namespace nebrix {
 namespace {
@@ -115,7 +116,7 @@ void SetStartParams::PublishReferences() {
 }
 
 void SetStartParams::RotateLocation() {
-    // TODO: five-level tutorial track: its levels keep their rotation too (FirstTutorialHandler::isSelected).
+    if (FirstTutorialHandler::isSelected()) return;
     using enum Locations;
     if (const Locations it = App::gameController->location; it == House || it == City || it == Candy) return;
     _locationGO->SetRotation(

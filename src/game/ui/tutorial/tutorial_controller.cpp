@@ -8,6 +8,7 @@
 #include "game/progression/store/map_data.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/ui/top_bar/top_bar_view.h"
+#include "game/ui/tutorial/flow/tutorial_flow.h"
 #include "game/ui/tutorial/tutorial_prefs.h"
 
 namespace nebrix {
@@ -15,8 +16,34 @@ namespace nebrix {
 void TutorialController::Start() {
     LoadData();
     if (!IsActiveAndEnabled()) return;
-    // TODO: tutorial flow, started on the Runner
     DisableTopBarButtons();
+    engine::Runner::StartFor(*this, RunFlow(TutorialFlow::LoadFromResources()));
+}
+
+engine::Routine TutorialController::RunFlow(const TutorialFlow& flow) {
+    for (; _data.lastStage < std::ssize(flow.stages); ++_data.lastStage) {
+        const TutorialStage& stage = flow.stages[_data.lastStage];
+        for (const auto& action : stage.enterAction) action->Run(*this);
+        co_await engine::NextFrame();
+        onEnteredNewStage.Emit();
+
+        _condition = stage.completeCondition.get();
+        if (_condition) _condition->Initialize(*this);
+        while (_condition && !_condition->IsComplete(*this)) co_await engine::NextFrame();
+
+        for (const auto& action : stage.onCompletedAction) action->Run(*this);
+        if (stage.isCheckPoint) TutorialPrefs::SaveData(_data);
+        _data.ClearStageData();
+    }
+    Complete();
+}
+
+void TutorialController::Complete() {
+    TutorialPrefs::SaveIsTutorialComplete(true);
+    _data.ClearTutorialData();
+    _isTutorialCompleted = true;
+    EnableTopBarButtons();
+    onComplete.Emit();
 }
 
 void TutorialController::Disable() {
@@ -103,7 +130,7 @@ void TutorialController::DisableTopBarButtons() {
 }
 
 void TutorialController::OnMainObjectsInitialized() {
-    // TODO: tutorial flow, for a stage that waits for this
+    if (_condition) _condition->OnMainObjectsInitialized();
 }
 
 void TutorialController::ShowObjectOnMainCanvas(const engine::Template<>& prefab) {

@@ -4,13 +4,16 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/signal.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 #include "game/ui/tutorial/tutorial_data.h"
 
 namespace nebrix {
 
+class ITutorialStageCompleteCondition;
 class TutorialGameModeParameters;
 enum class Locations : uint8_t;
+struct TutorialFlow;
 struct TutorialModeParameter;
 struct TutorialTaskConfig;
 
@@ -94,11 +97,15 @@ private:
     };
 
     void LoadData();
+    engine::Routine RunFlow(const TutorialFlow& flow);
+    void Complete();
     void SetLocationSelected(bool selected);
     void SetEventsEnabled(bool enabled);
     void SetPopUpsEnabled(bool enabled);
 
     TutorialData _data;
+    /// What the current stage waits for.
+    ITutorialStageCompleteCondition* _condition = nullptr;
     CanvasObjects _mainCanvasObjects;
     CanvasObjects _overlayObjects;
     bool _isTutorialActive = false;

@@ -1,6 +1,8 @@
 #include "game/ui/tutorial/tutorial_controller_bootstrap.h"
 
 #include "game/core/events/context_hub.h"
+#include "game/match/modes/tutorial/tutorial_modes_container.h"
+#include "game/ui/tutorial/hints/tutorial_hard_hint_controller.h"
 #include "game/ui/tutorial/tutorial_controller.h"
 
 namespace nebrix {
@@ -8,7 +10,8 @@ namespace nebrix {
 void TutorialControllerBootstrap::Initialize() {
     _controller = std::make_shared<TutorialController>();
     ContextHUB<TutorialController>::Add(_controller);
-    // TODO: tutorial hints, whose hard-hint controller is registered here too
+    ContextHUB<TutorialHardHintController>::Add(
+        std::make_shared<TutorialHardHintController>(TutorialModesContainer::LoadFromResources().hardHintFade));
 }
 
 void TutorialControllerBootstrap::DisableTutorial() {

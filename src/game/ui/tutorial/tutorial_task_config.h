@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/data/fields.h"
 #include "engine/text/localization.h"
-#include "game/core/containers/rewards_ico_container.h"
 #include "game/economy/rewards/reward_link.h"
 
 namespace nebrix {
@@ -12,13 +12,11 @@ struct TutorialTaskConfig {
     /// The number that the text shows.
     int taskParameter = 0;
     RewardLink taskReward;
-    TaskRewardsIcoStates iconStates;
 
     void Describe(engine::Fields& fields) {
         fields.Required("taskTerm", taskTerm);
         fields.Optional("taskParameter", taskParameter).Range(0);
         fields.Required("taskReward", taskReward);
-        fields.Required("iconStates", iconStates);
     }
 };
 

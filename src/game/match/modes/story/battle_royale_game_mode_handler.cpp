@@ -40,14 +40,18 @@ bool BattleRoyaleGameModeHandler::isNeedPvpLevelBar() const {
 }
 
 void BattleRoyaleGameModeHandler::InitMainObjects(GameManager& manager) {
+    CreateField(manager);
+    manager.InitContestTasks(true);
+    manager.InitActiveTask();
+}
+
+void BattleRoyaleGameModeHandler::CreateField(GameManager& manager) const {
     // The counters take the scoreboard's place, but the results go by whether the match has one.
     manager.InitScoresParentObject();
     Match::scoresParent->SetActive(false);
     manager.InitRoyalBattleText();
     CreateBotLadder(manager, _parameters.enemiesCount);
-    manager.InitContestTasks(true);
     Match::pvpPointsBar->Inactivate();
-    manager.InitActiveTask();
 }
 
 void BattleRoyaleGameModeHandler::OnPlayerEatEnemy(PlayerControl& player, IEatable& eaten) {

@@ -43,6 +43,8 @@ public:
     void OnEnableWinForm(PvpPointsBarController& bar) override;
 
 protected:
+    /// The bots, and the counters that tell how many are left.
+    void CreateField(GameManager& manager) const;
     Hunting playerHunting() const override { return Hunting::Always; }
     Hunting botHunting() const override { return Hunting::Always; }
 

@@ -27,7 +27,6 @@ void DuelHandler::CreateDuel(GameManager& manager, float bossSpeed) {
     Match::pvpPointsBar->SetScores(Match::scores);
     Match::player->IsEatEnemy = false;
     manager.HideLevelProgressBar();
-    manager.InitActiveTask();
     CreateClock(manager);
 }
 
@@ -36,6 +35,7 @@ BossGameModeHandler::BossGameModeHandler(const BossGameModeParameters& parameter
 
 void BossGameModeHandler::InitMainObjects(GameManager& manager) {
     CreateDuel(manager, _parameters.bossSpeed);
+    manager.InitActiveTask();
     manager.CreateShieldTimer();
     Match::actionTimer->StartTimer(_parameters.getRoundTime());
     manager.InitContestTasks(false);
@@ -62,6 +62,7 @@ PvPUnlimitedGameModeHandler::PvPUnlimitedGameModeHandler(const PvPUnlimitedModeP
 
 void PvPUnlimitedGameModeHandler::InitMainObjects(GameManager& manager) {
     CreateDuel(manager, _parameters.bossSpeed);
+    manager.InitActiveTask();
     InitMapProgressBar(manager);
     Match::actionTimer->StartUnlimitedTimer();
     manager.InitContestTasks(true);

@@ -20,7 +20,7 @@ public:
 protected:
     using StandardModeHandler::StandardModeHandler;
 
-    /// The boss, the bar, the task widget and a clock that is not yet running.
+    /// The boss, the bar and a clock that is not yet running.
     static void CreateDuel(GameManager& manager, float bossSpeed);
 };
 

@@ -2,17 +2,34 @@
 
 #include <vector>
 
-#include "game/match/modes/base_game_mode_parameters.h"
 #include "game/ui/tutorial/tutorial_task_config.h"
 
 namespace nebrix {
 
-/// The design data of a tutorial mode.
-class TutorialGameModeParameters : public BaseGameModeParameters {
+class BaseGameModeParameters;
+
+/// What a tutorial mode adds to the design data of its story twin: its tasks.
+class TutorialGameModeParameters {
 public:
-    // TODO: tutorial modes
-    /// The main task comes first.
+    virtual ~TutorialGameModeParameters() = default;
+
+    /// The twin's part, which makes this mode's handler.
+    virtual const BaseGameModeParameters& rules() const = 0;
+
+    /// The tasks of a level of the staged tutorial. The main one comes first.
     std::vector<TutorialTaskConfig> taskConfig;
+    /// The task of a level of the five-level track, and the coins that it pays.
+    engine::Term taskTerm;
+    int taskParameter = 0;
+    int taskReward = 0;
+
+protected:
+    void DescribeTasks(engine::Fields& fields) {
+        fields.Optional("taskConfig", taskConfig);
+        fields.Required("taskTerm", taskTerm);
+        fields.Optional("taskParameter", taskParameter).Range(0);
+        fields.Required("taskReward", taskReward).Range(0);
+    }
 };
 
 }  // namespace nebrix

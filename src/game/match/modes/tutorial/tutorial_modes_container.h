@@ -5,7 +5,9 @@
 
 #include "engine/base/xml.h"
 #include "engine/data/record.h"
+#include "engine/scene/template.h"
 #include "engine/ui/sprite.h"
+#include "game/match/modes/base_game_mode_parameters.h"
 #include "game/match/modes/game_mode_types.h"
 
 namespace nebrix {
@@ -14,6 +16,8 @@ class TutorialGameModeParameters;
 
 struct TutorialLocationParameter {
     int sceneId = 0;
+    /// The path of its GameController.
+    std::string controller;
     engine::Sprite scenePreview;
 
     void Describe(engine::Fields& fields);
@@ -49,10 +53,15 @@ public:
     /// The in-app defaults of two remote values.
     bool defaultIsEnableTutorial = false;
     int defaultLocationDataId = 0;
+    engine::Template<> activeTaskView;
+    engine::Template<> hardHintFade;
 
 private:
+    const BaseGameModeParameters* FindRules(GameModeTypes mode) const;
+
     std::vector<TutorialLocationParameter> _tutorialLocations;
     std::vector<GameModeTypes> _tutorialModes;
+    std::unique_ptr<BaseGameModeParameters> _deathMatch, _battleRoyale, _solo, _unlimited, _boss;
 };
 
 }  // namespace nebrix

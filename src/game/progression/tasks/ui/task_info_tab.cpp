@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/boosters/boosters_type_container.h"
+#include "game/core/containers/rewards_ico_container.h"
 #include "game/core/events/context_hub.h"
 #include "game/economy/rewards/base_bonus.h"
 #include "game/economy/rewards/kinds/bonus_gift.h"
@@ -74,7 +75,7 @@ void TaskInfoTab::SetTutorialTaskData(const TutorialTaskConfig& task, int levelI
     _taskId = taskId;
     TaskNameConnector::ChangeTutorialTaskName(task, *_taskText);
     _progressBar->Hide();
-    SetIcon(task.taskReward, task.iconStates);
+    SetIcon(task.taskReward, RewardsIcoContainer::LoadFromResources().GetIco(task.taskReward));
     SetRewardValue(task.taskReward);
     SetRewardState(tutorial->IsTaskRewardGot(levelId, taskId), tutorial->IsTaskComplete(levelId, taskId));
 }

@@ -1,0 +1,179 @@
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "game/boosters/bar/activate_booster_button.h"
+#include "game/core/events/context_hub.h"
+#include "game/progression/locations_menu/location_card_view.h"
+#include "game/ui/menus/ui_overlays_controller.h"
+#include "game/ui/tutorial/hints/tutorial_hard_hint_controller.h"
+#include "game/ui/tutorial/hints/tutorial_hint_view.h"
+#include "game/ui/tutorial/hints/tutorial_set_watcher.h"
+#include "game/ui/tutorial/tutorial_controller.h"
+
+namespace nebrix {
+namespace {
+
+using engine::Button;
+using engine::Ref;
+
+/// Tells the tutorial when a button is pressed.
+class TutorialButtonView final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Optional("buttonType", _buttonType);
+        fields.Operation("OnClick", this, &TutorialButtonView::OnClick);
+    }
+
+    void SetButtonType(TutorialObject type) { _buttonType = type; }
+
+private:
+    void OnCreate() override {
+        if (auto* button = node().Get<Button>()) button->onClick.Connect(this, &TutorialButtonView::OnClick);
+    }
+
+    void OnClick() {
+        TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
+        if (tutorial && _buttonType) tutorial->data().pressedButton.Add(*_buttonType);
+    }
+
+    std::optional<TutorialObject> _buttonType;
+};
+ENGINE_COMPONENT(TutorialButtonView);
+
+class TutorialSoftHintActivator : public TutorialSetWatcher {
+public:
+    TutorialSoftHintActivator() : TutorialSetWatcher(&TutorialData::hintObject) {}
+
+    void Describe(engine::Fields& fields) override {
+        TutorialSetWatcher::Describe(fields);
+        fields.Required("hintView", _hintView);
+    }
+
+protected:
+    void Apply(bool isHinted) override { isHinted ? _hintView->Show() : _hintView->Hide(); }
+
+    /// For a hint that learns its element only from the button that it sits on.
+    void StartAs(TutorialObject object) {
+        _object = object;
+        node().GetInParents<TutorialButtonView>()->SetButtonType(object);
+        TutorialSetWatcher::OnStart();
+    }
+
+    Ref<TutorialHintView> _hintView;
+};
+ENGINE_COMPONENT(TutorialSoftHintActivator);
+
+/// Also darkens all but the element that it sits on, which needs a Canvas. It gives way to a screen that opens over
+/// the menu, and returns when that closes: so the player can never be left without a hint.
+class TutorialHardHintActivator final : public TutorialSoftHintActivator {
+    void AfterLoad() override { target(); }
+    void Apply(bool isHinted) override { _isHinted = isHinted; }
+    void OnDisable() override { Light(false); }
+
+    void OnUpdate() override { Light(_isHinted && !IsMenuCovered()); }
+
+    static bool IsMenuCovered() {
+        const auto* overlays = engine::World::Find<UIOverlaysController>();
+        return overlays &&
+               (overlays->IsAnyActive() || std::ranges::any_of(overlays->node().children(), &engine::Node::IsActive));
+    }
+
+    engine::Canvas& target() const { return node().parent()->Require<engine::Canvas>(); }
+
+    void Light(bool isLit) {
+        auto* hardHints = ContextHUB<TutorialHardHintController>::TryGet();
+        if (!hardHints || isLit == _hintView->isOpen()) return;
+        isLit ? hardHints->Show(target()) : hardHints->Close(target());
+        TutorialSoftHintActivator::Apply(isLit);
+    }
+
+    bool _isHinted = false;
+};
+ENGINE_COMPONENT(TutorialHardHintActivator);
+
+/// Only the first story location's card takes part.
+class LocationCardHintView final : public TutorialSoftHintActivator {
+    void OnStart() override {
+        if (node().GetInParents<LocationCardView>()->mapId() == 0) StartAs(TutorialObject::FarmLocationCardView);
+    }
+};
+ENGINE_COMPONENT(LocationCardHintView);
+
+class TutorialBoosterButtonHintView final : public TutorialSoftHintActivator {
+    void OnStart() override {
+        const BoosterType type = node().GetInParents<ActivateBoosterButton>()->boosterType();
+        if (type != BoosterType::Magneto && type != BoosterType::EnemyRadar) return;
+        const bool isFirst = type == BoosterType::Magneto;
+        _hintView->SetTerm(isFirst ? "Tutorial/FirstBooster" : "Tutorial/SecondBooster");
+        StartAs(isFirst ? TutorialObject::MagnetoBoosterButton : TutorialObject::RadarBoosterButton);
+    }
+};
+ENGINE_COMPONENT(TutorialBoosterButtonHintView);
+
+struct TutorialTaskCompleteHintCondition {
+    int levelId = 0;
+    int taskId = 0;
+
+    void Describe(engine::Fields& fields) {
+        fields.Required("levelId", levelId).Range(0);
+        fields.Required("taskId", taskId).Range(0);
+    }
+
+    bool CheckCondition() const { return RunningTutorial()->IsTaskComplete(levelId, taskId); }
+};
+
+/// Shows once, when it is armed and its condition holds.
+class TutorialConditionalSoftHintView final : public TutorialSetWatcher {
+public:
+    TutorialConditionalSoftHintView() : TutorialSetWatcher(&TutorialData::conditionalHintObject) {}
+
+    void Describe(engine::Fields& fields) override {
+        TutorialSetWatcher::Describe(fields);
+        fields.Required("hintView", _hintView);
+        fields.Optional("hintCondition", _hintCondition);
+        fields.Optional("closeTriggers", _closeTriggers);
+    }
+
+    void ShowAndDisarm(TutorialObject object) {
+        TutorialController* tutorial = RunningTutorial();
+        if (tutorial && tutorial->data().conditionalHintObject.Remove(object)) _hintView->Show();
+    }
+
+private:
+    void OnCreate() override {
+        for (const Ref<Button>& trigger : _closeTriggers)
+            trigger->onClick.Connect(_hintView.get(), &TutorialHintView::Hide);
+    }
+
+    void Apply(bool isArmed) override {
+        isArmed && (!_hintCondition || _hintCondition->CheckCondition()) ? ShowAndDisarm(_object) : _hintView->Hide();
+    }
+
+    Ref<TutorialHintView> _hintView;
+    std::optional<TutorialTaskCompleteHintCondition> _hintCondition;
+    std::vector<Ref<Button>> _closeTriggers;
+};
+ENGINE_COMPONENT(TutorialConditionalSoftHintView);
+
+/// A press of its button shows an armed hint, whatever that hint's condition.
+class ConditionalHintTrigger final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("hint", _hint);
+        fields.Required("button", _button);
+        fields.Required("tutorialObject", _tutorialObject);
+    }
+
+private:
+    void OnStart() override {
+        _button->onClick.Connect(this, [this] { _hint->ShowAndDisarm(_tutorialObject); });
+    }
+
+    Ref<TutorialConditionalSoftHintView> _hint;
+    Ref<Button> _button;
+    TutorialObject _tutorialObject{};
+};
+ENGINE_COMPONENT(ConditionalHintTrigger);
+
+}  // namespace
+}  // namespace nebrix

@@ -1,0 +1,96 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/scenes/level_selection.h"
+#include "game/ui/tutorial/hints/tutorial_set_watcher.h"
+#include "game/ui/tutorial/tutorial_controller.h"
+
+// What the tutorial marks, locks and hides on the screens.
+namespace nebrix {
+namespace {
+
+using engine::Node;
+using engine::Ref;
+
+/// A mark that shows until one of its buttons is pressed.
+class TutorialWarning final : public TutorialSetWatcher {
+public:
+    TutorialWarning() : TutorialSetWatcher(&TutorialData::warnings) {}
+
+    void Describe(engine::Fields& fields) override {
+        TutorialSetWatcher::Describe(fields);
+        fields.Required("warning", _warning);
+        fields.Optional("disableButtons", _disableButtons);
+    }
+
+private:
+    void OnCreate() override {
+        for (const auto& button : _disableButtons) button->onClick.Connect(this, &TutorialWarning::Disable);
+    }
+
+    void Apply(bool isWarning) override { _warning->SetActive(isWarning); }
+
+    void Disable() {
+        if (TutorialController* tutorial = RunningTutorial()) tutorial->data().warnings.Remove(_object);
+        Check();
+    }
+
+    Ref<Node> _warning;
+    std::vector<Ref<engine::Button>> _disableButtons;
+};
+ENGINE_COMPONENT(TutorialWarning);
+
+class TutorialObjectDisabler final : public TutorialSetWatcher {
+public:
+    TutorialObjectDisabler() : TutorialSetWatcher(&TutorialData::disabledObjects) {}
+
+    void Describe(engine::Fields& fields) override {
+        TutorialSetWatcher::Describe(fields);
+        fields.Required("defaultState", _defaultState);
+        fields.Optional("tutorialDisabledState", _tutorialDisabledState);
+    }
+
+private:
+    void Apply(bool isDisabled) override {
+        _defaultState->SetActive(!isDisabled);
+        if (_tutorialDisabledState) _tutorialDisabledState->SetActive(isDisabled);
+    }
+
+    Ref<Node> _defaultState;
+    Ref<Node> _tutorialDisabledState;
+};
+ENGINE_COMPONENT(TutorialObjectDisabler);
+
+class DisableOnFirstTutorial final : public engine::Component {
+    void OnStart() override {
+        TutorialController* tutorial = RunningTutorial();
+        if (!tutorial) return;
+        node().SetActive(false);
+        tutorial->onComplete.Connect(this, [this] { node().SetActive(true); });
+    }
+};
+ENGINE_COMPONENT(DisableOnFirstTutorial);
+
+class DisableOnTutorialLocation final : public engine::Component {
+    void OnStart() override {
+        if (LevelSelection::TutorialOnItsLocation()) node().SetActive(false);
+    }
+};
+ENGINE_COMPONENT(DisableOnTutorialLocation);
+
+class SetRectParamsOnTutorialLocation final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override { fields.Required("anchoredPositionX", _anchoredPositionX); }
+
+private:
+    void OnStart() override {
+        auto* rect = node().Get<engine::RectTransform>();
+        if (rect && LevelSelection::TutorialOnItsLocation())
+            rect->SetAnchoredPosition({_anchoredPositionX, rect->anchoredPosition().y});
+    }
+
+    float _anchoredPositionX = 0;
+};
+ENGINE_COMPONENT(SetRectParamsOnTutorialLocation);
+
+}  // namespace
+}  // namespace nebrix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Label;
+class RectTransform;
+}  // namespace engine
+
+namespace nebrix {
+
+class DoAnimation;
+
+/// The bubble of one hint. It slides sideways as far as it must to stay on the screen.
+class TutorialHintView final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void Show();
+    void Hide();
+    void SetTerm(std::string_view term);
+    bool isOpen() const { return _isOpen; }
+
+private:
+    void OnLateUpdate() override;
+
+    engine::Ref<engine::Label> _hintText;
+    engine::Ref<engine::RectTransform> _bubble;
+    engine::Ref<DoAnimation> _openAnimation;
+    engine::Ref<DoAnimation> _closeAnimation;
+    bool _isOpen = false;
+};
+
+}  // namespace nebrix

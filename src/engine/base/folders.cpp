@@ -27,11 +27,14 @@ UserFolders& User() {
     return folders;
 }
 
+// Beside or above the program in a checkout; under share/ once installed.
 fs::path FindData() {
     const fs::path executable = fs::read_symlink("/proc/self/exe");
     for (fs::path folder = executable; folder != folder.parent_path();) {
         folder = folder.parent_path();
-        if (fs::exists(folder / "data/layers.yaml")) return folder / "data";
+        for (const fs::path& data : {folder / "data", folder / "share/nebrix/data"}) {
+            if (fs::exists(data / "layers.yaml")) return data;
+        }
     }
     throw FatalError("there is no data folder beside or above " + executable.string());
 }

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The real game in a real window, from a first launch into a match, by mouse and keyboard alone.
+# The real game in a real window, from a first launch into the tutorial's first match, by mouse and keyboard alone.
 # No step is timed: each repeats its input until the game's event log shows that it took effect.
 set -u
 [ -n "${NEBRIX_UNDER_XVFB:-}" ] || NEBRIX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 800x660x24" bash "$0" "$@"
@@ -67,7 +67,7 @@ xdotool windowfocus "$window"
 repeat_until Accapted click Accept Ok
 repeat_until ComixInfo click Vertical Continue Allow
 repeat_until FirstSkip click Skip
-repeat_until 05_Farm sleep 0.5
+repeat_until 34_Tutorial sleep 0.5
 # The pause form's switches report themselves when it opens.
 repeat_until SettingsSounds steer_and_pause
 

@@ -43,7 +43,7 @@ TEST(Boosters, StarsUnlockAnnounceAndChooseWhileThereIsRoom) {
     Stars::global().Add(BoosterContainer::LoadFromResources(Freeze).starsToUnlock);
     Boosters::UnlockBoosters();
     EXPECT_THAT(Boosters::chosenBoostersList(), ElementsAre(Magneto, Clone, Speed));
-    EXPECT_THAT(OpenedContentStack::unlocks().boosters, ElementsAre(Speed, Freeze));
+    EXPECT_THAT(OpenedContentStack::unlocks().boosters, ElementsAre(Speed, Freeze, EnemyRadar));
 
     Boosters::LoadBoostersData(false);
     EXPECT_TRUE(Boosters::IsBoosterNeedOpenWarning(Freeze));
@@ -51,6 +51,15 @@ TEST(Boosters, StarsUnlockAnnounceAndChooseWhileThereIsRoom) {
     Boosters::UnlockBoosters();
     EXPECT_EQ(OpenBarKinds().size(), 9u);
     EXPECT_FALSE(Boosters::IsBoosterOpened(Killer));
+}
+
+TEST(Boosters, TheFirstStarOpensTheRadarBesideTheMagnetAndChoosesIt) {
+    Boosters::LoadBoostersData(false);
+    Boosters::ChooseBooster(Magneto);
+    Stars::global().Add(1);
+    Boosters::UnlockBoosters();
+    EXPECT_THAT(OpenBarKinds(), ElementsAre(Magneto, EnemyRadar));
+    EXPECT_THAT(Boosters::chosenBoostersList(), ElementsAre(Magneto, EnemyRadar));
 }
 
 TEST(Boosters, AnUpgradedPlayerKeepsEveryKindOpen) {

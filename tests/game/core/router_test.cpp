@@ -13,6 +13,7 @@
 #include "game/economy/energy/game_energy.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/ui/settings/settings_prefs.h"
+#include "game/ui/tutorial/tutorial_prefs.h"
 #include "platform/desktop/simulation.h"
 #include "platform/preferences.h"
 #include "support/harness.h"
@@ -23,7 +24,8 @@ namespace {
 using App = ApplicationController;
 using Indices = std::vector<int>;
 
-/// A returning player in the start scene. The consent service never answers, which must not stop any load.
+/// A returning player in the start scene, past the tutorial. The consent service never answers, which must not stop
+/// any load.
 struct Router : testing::Test {
     void SetUp() override {
         harness::UseFixture("router");
@@ -31,6 +33,7 @@ struct Router : testing::Test {
         SettingsPrefs::SaveIsOrientationDone(true);
         UserStatsPrefs::SaveIsFirstLoad();
         UserStatsPrefs::SetIsFirstGame(false);
+        TutorialPrefs::SaveTutorialEnabled(false);
         platform::desktop::SetResponse(platform::desktop::Service::Consent, platform::desktop::Response::Silent);
         Launch();
         StartGame::onSceneLoaded().Connect(&ear, [this](int scene) { announced.push_back(scene); });

@@ -4,6 +4,8 @@
 #include "engine/base/folders.h"
 #include "engine/base/time.h"
 #include "engine/data/asset.h"
+#include "engine/host/input.h"
+#include "engine/host/screen.h"
 #include "engine/ui/controls/button.h"
 #include "game/boosters/bar/activate_booster_button.h"
 #include "game/boosters/bar/create_boosters.h"
@@ -11,6 +13,7 @@
 #include "game/boosters/boosters_base.h"
 #include "game/boosters/offers/activate_super_booster_button.h"
 #include "game/boosters/types/freeze_booster.h"
+#include "game/boosters/types/immortal_booster.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/containers/game_controller.h"
 #include "game/core/effects/continuous_line_renderer.h"
@@ -81,62 +84,80 @@ float DistanceCovered(const engine::Node& node, Action action) {
     return glm::distance(start, node.position());
 }
 
-// Each probe stages a situation, takes at most 0.6 seconds, and tells whether its booster's effect showed.
-
-bool IsFast() {
-    const GameController& location = *App::gameController;
-    const float levelSpeed = location.playerStartSpeed *
-                             std::pow(location.holeSpeedUpKoef * BoostersController::SpeedKoef(), Match::playerLevel);
-    return Match::joystick->tmSpeed > 1.2f * levelSpeed;
+/// Holds a finger on the joystick, to the left, for `seconds`.
+void Steer(float seconds) {
+    using Phase = engine::PointerEvent::Phase;
+    const engine::Vec2 rest = engine::Vec2(engine::Screen::size()) * engine::Vec2(0.5f, 0.3f);
+    const engine::Vec2 held = rest + engine::Vec2(-0.9f * Match::joystick->ReachInPixels(), 0);
+    engine::Input::SendPointer({Phase::Down, 0, rest});
+    engine::Input::SendPointer({Phase::Move, 0, held});
+    RunSeconds(seconds);
+    engine::Input::SendPointer({Phase::Up, 0, held});
+    harness::RunFrames(1);
 }
 
-bool AreBotsFrozen() {
-    GameControllerInstance::ResortScores(Match::scores);
-    return Match::enemiesSpeedKoef <= 0.5f || Bot().node().Find("FreezeEffect");
+// Each probe stages a situation, takes at most 0.6 seconds, and measures its booster's effect.
+
+float Steered() {
+    return DistanceCovered(Hole(), [] { Steer(0.6f); });
 }
 
-bool IsPulling() {
+/// A bot of the player's size that chases the player, whom it cannot eat.
+float BotChase() {
+    Match::player->isImmortal = true;
+    Enemy& bot = Bot();
+    bot.speed = Match::enemiesSpeed.front();
+    BringBotNear();
+    const float covered = DistanceCovered(bot.node(), [] {
+        for (int frame = 0; frame < 36; ++frame) {
+            GameControllerInstance::ResortScores(Match::scores);
+            harness::RunFrames(1);
+        }
+    });
+    Match::player->isImmortal = ImmortalBooster::isActive;
+    return covered;
+}
+
+float Pulled() {
     const auto distanceOut = [](const FoodModel& it) { return it.isLive ? glm::length(it.position) : 0; };
     const FoodModel outermost = std::ranges::max(Match::foodModels, {}, distanceOut);
     Hole().SetPosition(outermost.position + glm::normalize(outermost.position) * 1.3f * HoleScale());
-    return DistanceCovered(outermost.food->node(), [] { RunSeconds(0.6f); }) > 1;
+    return DistanceCovered(outermost.food->node(), [] { RunSeconds(0.6f); });
 }
 
-bool GathersCoins() {
+/// Extra coins in 300 objects eaten.
+float CoinsGathered() {
     constexpr int kFarFromABatch = -1000;
     App::skinsData().rewardWithoutBoosterCoefficient = engine::kInfinity;
     Match::tempAdditionalZints = kFarFromABatch;
     for (int i = 0; i < 300; ++i) FoodDrops::TryDropCoin();
-    return std::exchange(Match::tempAdditionalZints, 0) > kFarFromABatch;
+    return static_cast<float>(std::exchange(Match::tempAdditionalZints, 0) - kFarFromABatch);
 }
 
-bool IsShielded() {
-    return Match::player->isImmortal;
+float IsShielded() {
+    return Match::player->isImmortal ? 1 : 0;
 }
 
-bool Drains() {
+/// Points drained from a bot in 0.6 seconds.
+float Drained() {
     BringBotNear();
     const int score = Score();
     RunSeconds(0.6f);
-    return Score() > score;
+    return static_cast<float>(Score() - score);
 }
 
-bool SteersItself() {
-    return DistanceCovered(Hole(), [] { RunSeconds(0.6f); }) > 1;
+float SteeredItself() {
+    return DistanceCovered(Hole(), [] { RunSeconds(0.6f); });
 }
-bool HasClones() {
-    return !All<PlayerClone>().empty();
+float Clones() {
+    return static_cast<float>(All<PlayerClone>().size());
 }
 
-bool DrawsLines() {
+float Lines() {
     if (Bot().level() == Match::playerLevel) Bot().FakeLvLUp(1);
     BringBotNear();
     RunSeconds(0.6f);
-    return !All<ContinuousLineRenderer>().empty();
-}
-
-bool HasBetterSkin() {
-    return BoostersController::SizeKoef() > 1 + App::skinsData().currentSkin().currentLevel().size / 100 + 1e-4f;
+    return static_cast<float>(All<ContinuousLineRenderer>().size());
 }
 
 void MakeOffersFree() {
@@ -195,20 +216,56 @@ void AwaitNextMatch() {
     RunSeconds(0.1f);
 }
 
+/// Leaves the match through the pause form, and plays the next level from the map.
+void ExitThroughThePause() {
+    Tap(*Match::mainCanvas->Find("Pause"));
+    harness::RunFrames(2);
+    Tap(*engine::World::scene().Find("PauseForm")->Find("Exit"));
+    harness::RunFrames(2);
+    if (engine::Node* agree = engine::World::scene().Find("Agree"); agree && agree->IsActive()) Tap(*agree);
+    ASSERT_TRUE(harness::RunUntil([] { return !Match::player && !LoadScreenLink::IsVisible(); }));
+    MapNavigationPrefs::SaveLastPlayerLevel(1);
+    StartGame::PlayMatch();
+}
+
 struct Kind {
     BoosterType type;
-    bool (*probe)();
+    float (*measure)();
+    /// How much a measure moves from its value before the booster when the effect shows; negative for a fall.
+    float change;
+    const char* unit;
 
     friend void PrintTo(const Kind& kind, std::ostream* out) { *out << engine::EnumName(kind.type); }
+};
+
+/// Prints the measures of one test as a row of the table in docs/boosters.md.
+class Row {
+public:
+    float Add(float measure) {
+        _text << fmt::format(" {:.2f} |", measure);
+        return measure;
+    }
+    ~Row() {
+        const Kind& kind = testing::TestWithParam<Kind>::GetParam();
+        std::printf("| %s | %s |%s\n", engine::EnumName(kind.type).c_str(), kind.unit, _text.str().c_str());
+    }
+
+private:
+    std::ostringstream _text;
 };
 
 class EveryKind : public testing::TestWithParam<Kind> {
 protected:
     static BoosterType type() { return GetParam().type; }
 
-    static bool Works() {
+    float Measure() {
         Park();
-        return GetParam().probe();
+        return _row.Add(GetParam().measure());
+    }
+    void MeasureBefore() { _before = Measure(); }
+    bool Works() {
+        const float change = Measure() - _before;
+        return GetParam().change > 0 ? change >= GetParam().change : change <= GetParam().change;
     }
 
     static void Use() {
@@ -224,12 +281,18 @@ protected:
         }
         harness::RunFrames(2);
     }
+
+private:
+    Row _row;
+    float _before = 0;
 };
 
+// Measures before the booster, at once, 1.5 s before its end and 0.7 s after it.
 TEST_P(EveryKind, WorksForItsTime) {
     Start(type());
     const float seconds = CreateBooster(type())->GetBoosterCharacteristics().activeTime;
-    EXPECT_FALSE(Works());
+    std::printf("%s lasts %g s\n", engine::EnumName(type()).c_str(), seconds);
+    MeasureBefore();
     Use();
     const bool lastsTheMatch = type() == MaxSkin;
     const double end = engine::Time::now() + (lastsTheMatch ? 5 : seconds);
@@ -248,22 +311,18 @@ TEST_P(EveryKind, WorksForItsTime) {
     EXPECT_EQ(Works(), lastsTheMatch);
 }
 
+// Measures before, then while it works and in the next match, for each way out.
 TEST_P(EveryKind, LeavesNoTraceAfterARetryTheNextLevelOrAnExit) {
     Start(type());
-    const std::function<void()> waysOut[] = {
-        [] { Match::gameManagerComp->ReplyGame(); },
-        [] {
-            Messenger::Broadcast(GameEvents::Winner);
-            RunSeconds(1);
-            MapNavigationPrefs::SaveLastPlayerLevel(1);
-            StartGame::NextMatch();
-        },
-        [] {
-            StartGame::LoadMap();
-            ASSERT_TRUE(harness::RunUntil([] { return !Match::player && !LoadScreenLink::IsVisible(); }));
-            MapNavigationPrefs::SaveLastPlayerLevel(1);
-            StartGame::PlayMatch();
-        }};
+    const std::function<void()> waysOut[] = {[] { Match::gameManagerComp->ReplyGame(); },
+                                             [] {
+                                                 Messenger::Broadcast(GameEvents::Winner);
+                                                 RunSeconds(1);
+                                                 MapNavigationPrefs::SaveLastPlayerLevel(1);
+                                                 StartGame::NextMatch();
+                                             },
+                                             ExitThroughThePause};
+    MeasureBefore();
     for (const auto& leave : waysOut) {
         SCOPED_TRACE(&leave - waysOut);
         Use();
@@ -275,14 +334,22 @@ TEST_P(EveryKind, LeavesNoTraceAfterARetryTheNextLevelOrAnExit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boosters, EveryKind,
-                         testing::Values(Kind{Speed, IsFast}, Kind{Freeze, AreBotsFrozen}, Kind{Magneto, IsPulling},
-                                         Kind{RewardUp, GathersCoins}, Kind{Immortal, IsShielded},
-                                         Kind{Vampire, Drains}, Kind{Autoplay, SteersItself},
-                                         Kind{MaxSkin, HasBetterSkin}, Kind{Clone, HasClones},
-                                         Kind{EnemyRadar, DrawsLines}, Kind{SuperAutoPlay, SteersItself},
-                                         Kind{SuperMagnet, IsPulling}, Kind{SuperSpeedUp, IsFast}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Boosters, EveryKind,
+    testing::Values(Kind{Speed, Steered, 1, "metres steered in 0.6 s"},
+                    Kind{Freeze, BotChase, -1.5f, "metres a chasing bot covers in 0.6 s"},
+                    Kind{Magneto, Pulled, 1, "metres an object is pulled in 0.6 s"},
+                    Kind{RewardUp, CoinsGathered, 1, "extra coins in 300 objects"},
+                    Kind{Immortal, IsShielded, 1, "shielded"},
+                    Kind{Vampire, Drained, 1, "points drained in 0.6 s"},
+                    Kind{Autoplay, SteeredItself, 1, "metres gone unsteered in 0.6 s"},
+                    Kind{MaxSkin, Steered, 0.1f, "metres steered in 0.6 s"},
+                    Kind{Clone, Clones, 1, "clones"},
+                    Kind{EnemyRadar, Lines, 1, "radar lines"},
+                    Kind{SuperAutoPlay, SteeredItself, 1, "metres gone unsteered in 0.6 s"},
+                    Kind{SuperMagnet, Pulled, 1, "metres an object is pulled in 0.6 s"},
+                    Kind{SuperSpeedUp, Steered, 1, "metres steered in 0.6 s"}),
+    testing::PrintToStringParamName());
 
 TEST(BoosterBar, AShieldedHoleSurvivesALargerBot) {
     Start(Immortal);
@@ -293,8 +360,10 @@ TEST(BoosterBar, AShieldedHoleSurvivesALargerBot) {
         Bot().node().SetPosition(Hole().position());
         return !Match::player->isLive();
     };
+    const double start = engine::Time::now();
     EXPECT_FALSE(harness::RunUntil(isEaten, GetCurrentBoosterCharacteristics(Immortal).activeTime - 0.1f));
     EXPECT_TRUE(harness::RunUntil(isEaten));
+    std::printf("Eaten %.2f s after the shield went up\n", engine::Time::now() - start);
 }
 
 TEST(BoosterBar, LosingTheLastCloneStartsTheCooldownAndTheLastUseEndsInactive) {
@@ -333,7 +402,7 @@ TEST(SuperBoosters, OneTakesOverFromItsNormalKindAndCountsTowardsItsLimit) {
     TakeOffer(SuperSpeedUp);
     EXPECT_EQ(BarButton().currentState(), State::InactiveBySuperBooster);
     RunSeconds(GetCurrentBoosterCharacteristics(Speed).activeTime + 1);
-    EXPECT_TRUE(IsFast());
+    EXPECT_GT(Steered(), 4);
     ASSERT_TRUE(harness::RunUntil([] { return BarButton().currentState() == State::Ready; }));
     EXPECT_EQ(Offer(), nullptr);
 
@@ -352,7 +421,7 @@ TEST(BoosterEffects, AWhirlPullsAndAFireTrailWaitsForSteering) {
     RunSeconds(1.5f);
     EXPECT_FALSE(engine::World::scene().Find("Fire"));
     engine::Template<>("effects/boosters/whirl").Instantiate(Hole());
-    EXPECT_TRUE(IsPulling());
+    EXPECT_GT(Pulled(), 1);
 }
 
 TEST(LegacyBoosters, TheKillerButtonSpendsOneAtATimeAndTheOlderOfferLeaves) {
@@ -369,7 +438,7 @@ TEST(LegacyBoosters, TheKillerButtonSpendsOneAtATimeAndTheOlderOfferLeaves) {
 TEST(BoosterEffects, MarksAndIceGoWithTheirCause) {
     Start(Vampire);
     Tap(BarButton().node());
-    ASSERT_TRUE(Drains());
+    ASSERT_GT(Drained(), 0);
     EXPECT_TRUE(Bot().node().Find("VampireEffect"));
     Park();
     harness::RunFrames(2);

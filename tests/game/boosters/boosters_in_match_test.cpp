@@ -334,22 +334,20 @@ TEST_P(EveryKind, LeavesNoTraceAfterARetryTheNextLevelOrAnExit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boosters, EveryKind,
-    testing::Values(Kind{Speed, Steered, 1, "metres steered in 0.6 s"},
-                    Kind{Freeze, BotChase, -1.5f, "metres a chasing bot covers in 0.6 s"},
-                    Kind{Magneto, Pulled, 1, "metres an object is pulled in 0.6 s"},
-                    Kind{RewardUp, CoinsGathered, 1, "extra coins in 300 objects"},
-                    Kind{Immortal, IsShielded, 1, "shielded"},
-                    Kind{Vampire, Drained, 1, "points drained in 0.6 s"},
-                    Kind{Autoplay, SteeredItself, 1, "metres gone unsteered in 0.6 s"},
-                    Kind{MaxSkin, Steered, 0.1f, "metres steered in 0.6 s"},
-                    Kind{Clone, Clones, 1, "clones"},
-                    Kind{EnemyRadar, Lines, 1, "radar lines"},
-                    Kind{SuperAutoPlay, SteeredItself, 1, "metres gone unsteered in 0.6 s"},
-                    Kind{SuperMagnet, Pulled, 1, "metres an object is pulled in 0.6 s"},
-                    Kind{SuperSpeedUp, Steered, 1, "metres steered in 0.6 s"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Boosters, EveryKind,
+                         testing::Values(Kind{Speed, Steered, 1, "metres steered in 0.6 s"},
+                                         Kind{Freeze, BotChase, -1.5f, "metres a chasing bot covers in 0.6 s"},
+                                         Kind{Magneto, Pulled, 1, "metres an object is pulled in 0.6 s"},
+                                         Kind{RewardUp, CoinsGathered, 1, "extra coins in 300 objects"},
+                                         Kind{Immortal, IsShielded, 1, "shielded"},
+                                         Kind{Vampire, Drained, 1, "points drained in 0.6 s"},
+                                         Kind{Autoplay, SteeredItself, 1, "metres gone unsteered in 0.6 s"},
+                                         Kind{MaxSkin, Steered, 0.1f, "metres steered in 0.6 s"},
+                                         Kind{Clone, Clones, 1, "clones"}, Kind{EnemyRadar, Lines, 1, "radar lines"},
+                                         Kind{SuperAutoPlay, SteeredItself, 1, "metres gone unsteered in 0.6 s"},
+                                         Kind{SuperMagnet, Pulled, 1, "metres an object is pulled in 0.6 s"},
+                                         Kind{SuperSpeedUp, Steered, 1, "metres steered in 0.6 s"}),
+                         testing::PrintToStringParamName());
 
 TEST(BoosterBar, AShieldedHoleSurvivesALargerBot) {
     Start(Immortal);
@@ -420,6 +418,8 @@ TEST(BoosterEffects, AWhirlPullsAndAFireTrailWaitsForSteering) {
     engine::Template<>("effects/boosters/fire_trail").Instantiate(Hole());
     RunSeconds(1.5f);
     EXPECT_FALSE(engine::World::scene().Find("Fire"));
+    Steer(1.5f);
+    EXPECT_TRUE(engine::World::scene().Find("Fire"));
     engine::Template<>("effects/boosters/whirl").Instantiate(Hole());
     EXPECT_GT(Pulled(), 1);
 }

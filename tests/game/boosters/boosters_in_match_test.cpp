@@ -29,6 +29,7 @@
 #include "game/match/holes/player_clones_controller.h"
 #include "game/match/holes/player_control.h"
 #include "game/match/steering/joystick.h"
+#include "game/services/ads/game_ads.h"
 #include "game/skins/skins_data_base.h"
 #include "platform/preferences.h"
 #include "support/match.h"
@@ -411,6 +412,19 @@ TEST(SuperBoosters, OneTakesOverFromItsNormalKindAndCountsTowardsItsLimit) {
     Match::isShowingSuperBooster = false;
     Match::roundTime = 71;
     EXPECT_EQ(Offer(), nullptr);
+}
+
+TEST(SuperBoosters, WithoutAnAdvertisementAnOfferOnlySaysSo) {
+    Start(Speed);
+    ASSERT_FALSE(GameADS::IsLoadRewarded());
+    ActivateSuperBoosterButton& offer = *Offer();
+    harness::RunFrames(2);
+    EXPECT_TRUE(offer.node().Find("Inactive")->IsActive());
+    Tap(offer.node());
+    harness::RunFrames(2);
+    EXPECT_TRUE(App::noInternetMessage);
+    EXPECT_EQ(engine::Time::scale(), 1);
+    EXPECT_EQ(BoostersController::GetBoostersCount(SuperMagnet), 0);
 }
 
 TEST(BoosterEffects, AWhirlPullsAndAFireTrailWaitsForSteering) {

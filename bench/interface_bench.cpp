@@ -30,7 +30,7 @@ void InterfaceFrame(benchmark::State& state, Drawing drawing) {
 
     state.counters["nodes"] = Interface::Collect().size();
     state.counters["layoutsAndShapings"] = LayoutController::arrangeCount() + ShapedText::count() - work;
-    if (drawing == Drawing::On) state.counters["drawCalls"] = Interface::Draw();
+    if (drawing == Drawing::On) state.counters["drawCalls"] = Interface::Draw(Screen::size());
     screen.Destroy();
     Application::RunFrame(1.0 / 60, Drawing::Off);
 }

@@ -26,13 +26,24 @@ engine::Key ParseKey(const std::string& name) {
     throw Failure(fmt::format("there is no key '{}'", name));
 }
 
+/// "Shift+S" holds Shift and S together.
+std::vector<engine::Key> ParseChord(const std::string& chord) {
+    std::vector<engine::Key> keys;
+    for (size_t start = 0; start <= chord.size();) {
+        const size_t end = std::min(chord.find('+', start), chord.size());
+        keys.push_back(ParseKey(chord.substr(start, end - start)));
+        start = end + 1;
+    }
+    return keys;
+}
+
 void PressKey(Words& words, Json&) {
-    const engine::Key key = ParseKey(words.Text());
+    const std::vector<engine::Key> keys = ParseChord(words.Text());
     const double seconds = words.NumberOr(0);
-    Input::SendKey(key, true);
+    for (const engine::Key key : keys) Input::SendKey(key, true);
     RunFrame();
     RunSeconds(seconds);
-    Input::SendKey(key, false);
+    for (const engine::Key key : keys) Input::SendKey(key, false);
     RunFrame();
 }
 

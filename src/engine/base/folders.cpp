@@ -16,10 +16,19 @@ fs::path XdgFolder(const char* variable, const char* underHome) {
     return fs::path(home ? home : ".") / underHome / "nebrix";
 }
 
+/// The desktop of the user's own session, which is no folder of the program's.
+fs::path DesktopFolder() {
+    const char* desktop = std::getenv("XDG_DESKTOP_DIR");
+    if (desktop && fs::path(desktop).is_absolute()) return desktop;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / "Desktop";
+}
+
 struct UserFolders {
     fs::path saves = XdgFolder("XDG_DATA_HOME", ".local/share");
     fs::path settings = XdgFolder("XDG_CONFIG_HOME", ".config");
     fs::path logs = XdgFolder("XDG_STATE_HOME", ".local/state");
+    fs::path desktop = DesktopFolder();
 };
 
 UserFolders& User() {
@@ -53,8 +62,12 @@ fs::path Folders::logs() {
     return User().logs;
 }
 
+fs::path Folders::desktop() {
+    return User().desktop;
+}
+
 void Folders::Redirect(const fs::path& folder) {
-    User() = {folder, folder / "settings", folder / "logs"};
+    User() = {folder, folder / "settings", folder / "logs", folder / "desktop"};
 }
 
 fs::path Folders::data() {

@@ -11,8 +11,11 @@ public:
     static std::filesystem::path saves();
     static std::filesystem::path settings();
     static std::filesystem::path logs();
+    /// Where a player finds what the program hands over, such as screenshots: $XDG_DESKTOP_DIR, else ~/Desktop.
+    static std::filesystem::path desktop();
 
-    /// Keeps everything under one folder instead: saves in it, the others in "settings" and "logs". Call at start.
+    /// Keeps everything under one folder instead: saves in it, the others in "settings", "logs" and "desktop". Call
+    /// at start.
     static void Redirect(const std::filesystem::path& folder);
 
     /// The design data that came with this executable.

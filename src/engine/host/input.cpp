@@ -14,6 +14,7 @@ struct Snapshot {
     // These carry over from frame to frame.
     Keys held;
     std::set<int> pointersDown;
+    int placelessTouches = 0;
     Vec2 pointerPosition{0};
 
     Keys pressed;
@@ -73,7 +74,7 @@ bool Input::WasPointerPressed() {
 }
 
 int Input::touchCount() {
-    return static_cast<int>(Current().pointersDown.size());
+    return static_cast<int>(Current().pointersDown.size()) + Current().placelessTouches;
 }
 
 Vec2 Input::pointerPosition() {
@@ -107,6 +108,10 @@ void Input::SendPointer(PointerEvent event) {
     next.pointerPosition = event.position;
 }
 
+void Input::SendPlacelessTouches(int count) {
+    Next().placelessTouches = count;
+}
+
 void Input::SendHover(Vec2 position) {
     Next().pointerPosition = position;
 }
@@ -118,13 +123,17 @@ void Input::SendWheel(Vec2 notches) {
 void Input::ReleaseAll() {
     Snapshot& next = Next();
     next.held.reset();
+    next.placelessTouches = 0;
     while (!next.pointersDown.empty()) SendPointer({Phase::Up, *next.pointersDown.begin(), next.pointerPosition, true});
 }
 
 void Input::BeginFrame() {
     Snapshot& current = Current();
     current = std::move(Next());
-    Next() = {.held = current.held, .pointersDown = current.pointersDown, .pointerPosition = current.pointerPosition};
+    Next() = {.held = current.held,
+              .pointersDown = current.pointersDown,
+              .placelessTouches = current.placelessTouches,
+              .pointerPosition = current.pointerPosition};
 }
 
 }  // namespace engine

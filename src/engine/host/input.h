@@ -51,6 +51,9 @@ public:
     static void SendKey(Key key, bool down);
     static void SendText(std::string_view text);
     static void SendPointer(PointerEvent event);
+    /// Fingers that a host reports without a place, such as a key chord that stands for them. They count in
+    /// touchCount as long as they are reported, and make no pointer events.
+    static void SendPlacelessTouches(int count);
     static void SendHover(Vec2 position);
     static void SendWheel(Vec2 notches);
     /// Lets go of every key and pointer, for when the window loses them.

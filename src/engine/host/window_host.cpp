@@ -21,6 +21,8 @@ constexpr int kMouse = -1;
 /// A longer stall is not made up for: the game would leap ahead.
 constexpr double kLongestFrame = 0.1;
 constexpr int kSmallestSide = 240;
+/// A mouse makes one touch at most, so Control, Shift and F4 held together stand for this many fingers.
+constexpr int kChordTouches = 4;
 
 /// A 9:16 or 16:9 window that leaves some room on the display.
 Size FitDisplay(int display, Orientation orientation) {
@@ -61,6 +63,13 @@ std::optional<Key> ToKey(SDL_Scancode code) {
         case SDL_SCANCODE_RALT: return Key::Alt;
         default: return std::nullopt;
     }
+}
+
+void SendChordTouches() {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const bool control = keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
+    const bool shift = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    Input::SendPlacelessTouches(control && shift && keys[SDL_SCANCODE_F4] ? kChordTouches : 0);
 }
 
 void SendFinger(Phase phase, const SDL_TouchFingerEvent& finger) {
@@ -107,7 +116,7 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const auto key = ToKey(event.key.keysym.scancode)) Input::SendKey(*key, event.type == SDL_KEYDOWN);
-            return;
+            return SendChordTouches();
         case SDL_TEXTINPUT: return Input::SendText(event.text.text);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

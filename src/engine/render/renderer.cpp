@@ -25,9 +25,9 @@ void PrepareContext() {
 }
 
 /// The frame is put together here even when there is a window, whose own format may not take resolved samples.
-const gl::Framebuffer& FrameTarget() {
+const gl::Framebuffer& FrameTarget(Size size) {
     static std::optional<gl::Framebuffer> target;
-    if (!target || target->size() != Screen::size()) target.emplace(Screen::size());
+    if (!target || target->size() != size) target.emplace(size);
     return *target;
 }
 
@@ -54,7 +54,7 @@ void DrawCameras(std::span<const Camera* const> cameras, const gl::Framebuffer& 
     target.CopyTo(destination.id());
 }
 
-const gl::Framebuffer& Compose() {
+const gl::Framebuffer& Compose(int scale) {
     PrepareContext();
     frameStats() = {};
     std::vector<const Camera*> screenCameras;
@@ -66,7 +66,7 @@ const gl::Framebuffer& Compose() {
             screenCameras.push_back(camera);
         }
     }
-    const gl::Framebuffer& frame = FrameTarget();
+    const gl::Framebuffer& frame = FrameTarget(Screen::size() * scale);
     if (!screenCameras.empty()) DrawCameras(screenCameras, frame, kBlack);
     frame.Bind();
     if (screenCameras.empty()) glClearBufferfv(GL_COLOR, 0, &kBlack.r);
@@ -78,12 +78,12 @@ const gl::Framebuffer& Compose() {
 }  // namespace
 
 void Renderer::DrawFrame() {
-    const gl::Framebuffer& frame = Compose();
+    const gl::Framebuffer& frame = Compose(1);
     GraphicsContext::HasWindow() ? frame.CopyTo(0) : glFinish();
 }
 
-Bitmap Renderer::Capture() {
-    return Compose().Read();
+Bitmap Renderer::Capture(int scale) {
+    return Compose(scale).Read();
 }
 
 Signal<Size>& Renderer::onOverlay() {

@@ -17,8 +17,9 @@ class Renderer {
 public:
     /// For the frame loop. Draws to the window; without one it draws off screen and waits for the result.
     static void DrawFrame();
-    /// Draws the world as it stands, between frames, and returns the picture.
-    static Bitmap Capture();
+    /// Draws the world as it stands, between frames, and returns the picture: `scale` times as wide and as tall as
+    /// the screen.
+    static Bitmap Capture(int scale = 1);
 
     /// Where the interface draws, given the screen's size. The target is bound with its viewport set, is not
     /// multisampled, and has depth and stencil buffers of unknown content. OpenGL state is plain.

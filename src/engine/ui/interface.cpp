@@ -83,7 +83,7 @@ std::optional<Mat4> ToScreen(const ShownNode& shown) {
     return glm::scale(glm::translate(Mat4(1), half), half) * camera->view().matrix() * shown.node->worldMatrix();
 }
 
-const Connection kOverlay = Renderer::onOverlay().ConnectForever([](Size) { Interface::Draw(); });
+const Connection kOverlay = Renderer::onOverlay().ConnectForever([](Size target) { Interface::Draw(target); });
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void Interface::DispatchInput() {
     router.Dispatch();
 }
 
-int Interface::Draw() {
+int Interface::Draw(Size target) {
     static Batcher batcher;
     for (const ShownNode& shown : Collect()) {
         if (shown.inherited.alpha <= 0 || shown.inherited.clip.IsEmpty()) continue;
@@ -130,7 +130,7 @@ int Interface::Draw() {
             Guard([&] { graphic.Draw(painter); }, [&] { return shown.node->Path(); });
         });
     }
-    return batcher.Flush(Screen::size());
+    return batcher.Flush(Screen::size(), target);
 }
 
 }  // namespace engine

@@ -30,8 +30,8 @@ public:
 
     // For the frame loop.
     static void DispatchInput();
-    /// Over whatever the bound framebuffer holds. Returns the number of draw calls.
-    static int Draw();
+    /// Over whatever the bound framebuffer holds, which is `target` pixels in size. Returns the number of draw calls.
+    static int Draw(Size target);
 };
 
 }  // namespace engine

@@ -158,5 +158,19 @@ TEST_F(InterfaceInput, AFieldEditsWholeCharacters) {
     EXPECT_EQ(field.text(), "ä€");
 }
 
+TEST(Input, PlacelessTouchesCountUntilTheyAreReleased) {
+    Input::SendPointer({Phase::Down, 0, kMiddle});
+    Input::SendPlacelessTouches(4);
+    harness::RunFrames();
+    EXPECT_EQ(Input::touchCount(), 5);
+    EXPECT_EQ(Input::pointerEvents().size(), 1u);
+    harness::RunFrames();
+    EXPECT_EQ(Input::touchCount(), 5);
+
+    Input::ReleaseAll();
+    harness::RunFrames();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,10 +79,10 @@ gl::Program MakeProgram(std::string_view defines) {
     return {kVertexShader, kFragmentShader, defines};
 }
 
-void SetScissor(const Rect& scissor) {
+void SetScissor(const Rect& scissor, Vec2 scale) {
     if (scissor.IsEmpty()) return glDisable(GL_SCISSOR_TEST);
-    const Size min(scissor.min + 0.5f);
-    const Size max(scissor.max + 0.5f);
+    const Size min(scissor.min * scale + 0.5f);
+    const Size max(scissor.max * scale + 0.5f);
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
@@ -147,7 +147,7 @@ Batcher::Batch& Batcher::BatchFor(const BatchKey& key, const Rect& area) {
     return earliest ? *earliest : _batches.emplace_back(key);
 }
 
-int Batcher::Flush(Size screen) {
+int Batcher::Flush(Size screen, Size target) {
     if (_batches.empty()) return 0;
     if (!_device) _device = std::make_unique<Device>();
 
@@ -169,7 +169,7 @@ int Batcher::Flush(Size screen) {
     for (const Batch& batch : _batches) {
         _device->programs[static_cast<size_t>(batch.key.shading)].Use();
         if (batch.key.texture) batch.key.texture->Bind();
-        SetScissor(batch.key.scissor);
+        SetScissor(batch.key.scissor, Vec2(target) / Vec2(screen));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));
         offset += batch.indices.size() * sizeof(uint32_t);

@@ -52,8 +52,9 @@ public:
 
     /// A fan around its first vertex.
     void Add(BatchKey key, std::span<const BatchVertex> polygon, const Rect& clip);
-    /// Draws and forgets all that was added. Returns the number of draw calls.
-    int Flush(Size screen);
+    /// Draws and forgets all that was added onto a target of `target` pixels, which may be finer than the
+    /// screen's. Returns the number of draw calls.
+    int Flush(Size screen, Size target);
 
 private:
     struct Batch {

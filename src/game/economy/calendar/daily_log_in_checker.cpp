@@ -106,4 +106,10 @@ void DailyLogInChecker::OnNewDay() {
     }
 }
 
+void DailyLogInChecker::ResetDaily() {
+    DailyRewardsPrefs::SaveStates({});
+    DailyPrefs::SaveDaysLogged(1);
+    _dailyRewardPopUpContext->ShowWarning(DailyRewardsPrefs::GetIsRewardNotClaimed());
+}
+
 }  // namespace nebrix

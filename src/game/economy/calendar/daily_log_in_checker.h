@@ -29,6 +29,8 @@ public:
     /// Once a menu visit; further calls do nothing.
     void Initialize();
     void OnNewDay();
+    /// Takes the calendar back to its first day, with nothing claimed.
+    void ResetDaily();
 
 private:
     engine::Ref<DailyRewardPopUpContext> _dailyRewardPopUpContext;

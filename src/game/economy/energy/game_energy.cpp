@@ -2,11 +2,14 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "game/core/containers/game_controller.h"
 #include "game/core/state/application_controller.h"
 #include "game/economy/currencies/money.h"
 #include "game/economy/energy/energy_popup_panel.h"
 #include "game/economy/energy/energy_prefs.h"
 #include "game/economy/energy/energy_settings_container.h"
+#include "game/match/modes/base_game_mode_handler.h"
+#include "game/match/modes/game_mode_extension.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/progression/store/older_save.h"
 #include "game/services/analytics/base_analytics_controller.h"
@@ -16,6 +19,11 @@ namespace nebrix {
 namespace {
 
 using engine::Clock;
+
+bool IsEventMatch() {
+    const auto& location = ApplicationController::gameController;
+    return location && location->modeHandler && GameModeExtension::IsEvent(location->modeHandler->type());
+}
 
 constinit engine::Ref<EnergyPopupPanel> energyPanel;
 
@@ -42,7 +50,8 @@ void GameEnergy::ConfiscateUnlimited() {
 }
 
 bool GameEnergy::HaveToLoseEnergyOnThisLevel() {
-    if (ApplicationController::isDzen) return false;
+    // An event's match is paid for on the map; the story's frontier level is not the one being played.
+    if (ApplicationController::isDzen || IsEventMatch()) return false;
     if (IsOpenedNextLevel(MapsDataBase::currentMap, MapsDataBase::currentLevel)) return false;
     return !MapsDataBase::GetMap(MapsDataBase::currentMap).isLastLevelCompleted();
 }

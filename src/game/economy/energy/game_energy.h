@@ -22,7 +22,7 @@ public:
     static void BuyUnlimited();
     static void ConfiscateUnlimited();
 
-    /// Only the frontier level of an unfinished location costs energy.
+    /// Only the frontier level of an unfinished location costs energy, and no event's match.
     static bool HaveToLoseEnergyOnThisLevel();
     static bool IsOpenedNextLevel(int mapId, int levelId);
     /// Opens the refill popup when it answers false.

@@ -22,6 +22,7 @@ struct Family {
     }
 };
 
+constexpr Family kEvents{EventZintsCastle, EventTimeIncreasingWestern};
 constexpr Family kZints{EventZintsCastle, EventZintsTown};
 constexpr Family kOddity{EventOddityFarm, EventOddityNecro};
 constexpr Family kCollecting{EventCollectingObjectsHouse, EventCollectingObjectsFarm2};
@@ -30,6 +31,10 @@ constexpr Family kTimeRace{EventTimeIncreasingMilitary, EventTimeIncreasingWeste
 constexpr Family kTutorial{TutorialDeathMatch, TutorialPvP};
 
 }  // namespace
+
+bool GameModeExtension::IsEvent(GameModeTypes mode) {
+    return kEvents.Has(mode);
+}
 
 bool GameModeExtension::IsZintsEvent(GameModeTypes mode) {
     return kZints.Has(mode);

@@ -26,6 +26,8 @@ struct ModeTerms {
 
 class GameModeExtension {
 public:
+    /// A timed event or the VIP package's match.
+    static bool IsEvent(GameModeTypes mode);
     static bool IsZintsEvent(GameModeTypes mode);
     static bool IsOddityEvent(GameModeTypes mode);
     static bool IsCollectingObjectsEvent(GameModeTypes mode);

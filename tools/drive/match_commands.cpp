@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "drive/command.h"
 #include "drive/session.h"
 #include "engine/base/enum.h"
@@ -45,9 +47,14 @@ nebrix::refactored::MapData& SelectLocation(int slot) {
     return MapsDataBase::GetMap(slot);
 }
 
-void AwaitOpeningTap() {
+/// Answers `loadMs`: the real time from the start of the load to the match under its opening tap. The loading
+/// screen's fades cost only their frames, since the driver does not wait in real time.
+void StartMatch(void (*start)(), Json& answer) {
+    const auto startTime = std::chrono::steady_clock::now();
+    start();
     if (!nebrix::StartGame::IsLoading()) throw Failure("the game refused to start the match");
     RunUntil([] { return IsUncovered() && nebrix::StartTimer::IsWaiting(); }, kDefaultPatience, "the match");
+    answer["loadMs"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startTime).count();
 }
 
 nebrix::GameModeTypes ParseMode(const std::string& word) {
@@ -74,25 +81,23 @@ Json DescribeHole(nebrix::IEatable& hole, bool isAlive) {
             {"alive", isAlive && node.IsActive()}};
 }
 
-const Command kLevel("level", [](Words& words, Json&) {
+const Command kLevel("level", [](Words& words, Json& answer) {
     const int slot = words.Integer();
     const int level = words.Integer();
     if (level < 0 || level >= SelectLocation(slot).levelsCount()) throw Failure("there is no such level");
     MapNavigationPrefs::SaveSelectedPlayerLevel(level);
     MapNavigationPrefs::SaveIsLastPlay(true);
     App::isDzen = false;
-    nebrix::StartGame::PlayMatch();
-    AwaitOpeningTap();
+    StartMatch(nebrix::StartGame::PlayMatch, answer);
 });
 
-const Command kFree("free", [](Words& words, Json&) {
+const Command kFree("free", [](Words& words, Json& answer) {
     const int slot = words.Integer();
     const nebrix::GameModeTypes mode = ParseMode(words.Text());
     const engine::Ref<nebrix::GameController> location = SelectLocation(slot).gameController();
     nebrix::LevelSelection::SelectLocation(*location);
     location->ApplyStoryMode(mode);
-    nebrix::StartGame::PlayDzen();
-    AwaitOpeningTap();
+    StartMatch(nebrix::StartGame::PlayDzen, answer);
 });
 
 const Command kUntilOver("until over", [](Words& words, Json&) {

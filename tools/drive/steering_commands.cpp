@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 
 #include "drive/command.h"
@@ -44,6 +45,13 @@ private:
     bool _isDown = false;
 };
 
+/// The processor time of all the program's threads, the software driver's among them.
+double ProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// Runs frames and keeps what each took in real time.
 class FrameTimer {
 public:
@@ -54,16 +62,19 @@ public:
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
+    /// Also the processor time of a mean frame, which a busy machine changes less than the real time.
     Json Report() {
         if (_milliseconds.empty()) return nullptr;
         std::ranges::sort(_milliseconds);
         const size_t count = _milliseconds.size();
         return {{"mean", std::reduce(_milliseconds.begin(), _milliseconds.end()) / static_cast<double>(count)},
-                {"p99", _milliseconds[count * 99 / 100]}};
+                {"p99", _milliseconds[count * 99 / 100]},
+                {"processor", (ProcessorMilliseconds() - _processorStart) / static_cast<double>(count)}};
     }
 
 private:
     std::vector<double> _milliseconds;
+    double _processorStart = ProcessorMilliseconds();
 };
 
 int FramesOf(double seconds) {

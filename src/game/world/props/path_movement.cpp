@@ -1,5 +1,7 @@
 #include "game/world/props/path_movement.h"
 
+#include <limits>
+
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "game/core/containers/game_controller.h"
@@ -129,6 +131,24 @@ void PathMovement::ChooseNextNode() {
     } else {
         _pathFinished = true;
     }
+}
+
+float PathMovement::DistanceFromRoute() const {
+    const auto acrossTheGround = [this](int index) {
+        const engine::Vec3 point = GetRotatedVector(index);
+        return engine::Vec2(point.x, point.z);
+    };
+    const engine::Vec2 place(node().position().x, node().position().z);
+    const auto distanceFromLeg = [&](int from, int to) {
+        const engine::Vec2 start = acrossTheGround(from);
+        const engine::Vec2 way = acrossTheGround(to) - start;
+        const float along = glm::clamp(glm::dot(place - start, way) / std::max(glm::dot(way, way), 1e-6f), 0.f, 1.f);
+        return glm::distance(place, start + way * along);
+    };
+    const int last = _path->count() - 1;
+    float nearest = _lootMove && !_moveBack ? distanceFromLeg(last, _loopPoint) : std::numeric_limits<float>::max();
+    for (int leg = 0; leg < last; ++leg) nearest = std::min(nearest, distanceFromLeg(leg, leg + 1));
+    return nearest;
 }
 
 engine::Vec3 PathMovement::GetRotatedVector(int index) const {

@@ -32,6 +32,9 @@ public:
     void ResetActor() override;
     void PostResetActor() override;
 
+    /// How far it is, across the ground, from the nearest leg of its route as that lies in the turned location.
+    float DistanceFromRoute() const;
+
     /// For an object that a layout has placed. An open route is driven there and back.
     void SetPath(Polyline& path, int startPoint, bool closed);
 

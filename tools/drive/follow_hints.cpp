@@ -16,9 +16,9 @@ namespace {
 using namespace nebrix;
 
 constexpr int kMostTurns = 600;
-/// Screens with one way on carry no hint.
+/// Screens with one way on carry no hint, and neither does the end of an advertisement.
 constexpr std::string_view kWaysOn[] = {"BonusPopup/Buttons/Claim", "OpenedContent/Buttons/Continue",
-                                        "AfterGame/Continue", "Start/Canvas/Play"};
+                                        "AfterGame/Continue", "Start/Canvas/Play", "RewardedAd/Footer/Collect"};
 
 bool TapIfReachable(const ScreenReader& screen, std::string_view target, const engine::Node* only = nullptr) {
     for (const auto* shown : screen.Find(target)) {
@@ -48,14 +48,19 @@ void TakeTurn(Json& answer) {
     !hasTapped&& match && match->isRunning() ? Command::Run({"play", "2"}, answer) : RunSeconds(1);
 }
 
-/// Does what the tutorial asks and nothing else, until it has reached a stage or its end.
+/// Does what the tutorial asks and nothing else, until the first frame in which it has reached a stage or its end.
 const Command kFollow("follow", [](Words& words, Json& answer) {
     const double stage = words.Number();
     RunUntil([] { return ContextHUB<TutorialController>::TryGet() != nullptr; }, 10, "the tutorial");
     const TutorialController& tutorial = *ContextHUB<TutorialController>::TryGet();
-    for (int turn = 0; !tutorial.isTutorialCompleted() && tutorial.data().lastStage < stage; ++turn) {
-        if (turn == kMostTurns) throw Failure(fmt::format("stuck at stage {}", tutorial.data().lastStage));
-        TakeTurn(answer);
+    const auto isThere = [&] { return tutorial.isTutorialCompleted() || tutorial.data().lastStage >= stage; };
+    try {
+        const FrameStop stop(isThere);
+        for (int turn = 0; !isThere(); ++turn) {
+            if (turn == kMostTurns) throw Failure(fmt::format("stuck at stage {}", tutorial.data().lastStage));
+            TakeTurn(answer);
+        }
+    } catch (const FrameStop::Reached&) {
     }
     answer["stage"] = tutorial.data().lastStage;
     answer["completed"] = tutorial.isTutorialCompleted();

@@ -48,6 +48,7 @@ struct Session {
     Options options;
     ErrorWatch errors;
     bool booted = false;
+    std::function<bool()> stopAfterFrame;
 };
 
 Session& TheSession() {
@@ -97,6 +98,7 @@ void RunFrame() {
     }
     Application::RunFrame(kFrameSeconds, options().render ? engine::Drawing::On : engine::Drawing::Off);
     Hook::Run(Hook::AfterFrame);
+    if (TheSession().stopAfterFrame && TheSession().stopAfterFrame()) throw FrameStop::Reached();
 }
 
 void RunSeconds(double seconds) {
@@ -110,6 +112,14 @@ void RunUntil(const std::function<bool()>& condition, double seconds, const std:
         if (frames <= 0) throw Failure("timed out waiting for " + what);
         RunFrame();
     }
+}
+
+FrameStop::FrameStop(std::function<bool()> condition) {
+    TheSession().stopAfterFrame = std::move(condition);
+}
+
+FrameStop::~FrameStop() {
+    TheSession().stopAfterFrame = nullptr;
 }
 
 void BeginSession(Options given) {

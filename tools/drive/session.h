@@ -44,6 +44,18 @@ void RunSeconds(double seconds);
 /// Runs frames until the condition holds. After `seconds` it fails the command with "timed out waiting for <what>".
 void RunUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
 
+/// While one lives, the first frame after which its condition holds ends every command that is running: RunFrame
+/// throws Reached, for the maker to catch.
+class FrameStop {
+public:
+    struct Reached {};
+
+    explicit FrameStop(std::function<bool()> condition);
+    ~FrameStop();
+    FrameStop(const FrameStop&) = delete;
+    FrameStop& operator=(const FrameStop&) = delete;
+};
+
 /// Sets the process up, before its first command.
 void BeginSession(Options options);
 /// Runs one command and gives its answer. An error that the game logs meanwhile fails it, unless announced.

@@ -75,6 +75,7 @@ void RouletteMenu::Describe(engine::Fields& fields) {
     fields.Required("info", _info);
     fields.Required("showAnimation", _showAnimation);
     fields.Optional("bonusTimeToSpin", _bonusTimeToSpin);
+    fields.Optional("closeButton", _closeButton);
     fields.Operation("Close", this, &RouletteMenu::Hide);
 }
 
@@ -103,6 +104,7 @@ void RouletteMenu::OnDisable() {
 
 void RouletteMenu::SetBlocked(bool isBlocked) {
     _isBlocked = isBlocked;
+    if (_closeButton) _closeButton->SetActive(!isBlocked);
     if (!isBlocked) return App::backButton().Unmute();
     App::backButton().Mute();
     for (const engine::Ref<BaseSpinButton>& button : _buttons) button->BlockButton();

@@ -44,6 +44,8 @@ private:
     /// Shows until the cycle's first spin.
     engine::Ref<engine::Node> _info;
     engine::Ref<DoAnimation> _showAnimation;
+    /// Away while the menu refuses to close, with whatever hint points at it.
+    engine::Ref<engine::Node> _closeButton;
 
     engine::Ref<BonusTimeToSpin> _bonusTimeToSpin;
     bool _isBlocked = false;

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 
 #include "drive/command.h"
 #include "drive/session.h"
@@ -17,6 +18,7 @@
 #include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
 #include "game/match/modes/base_game_mode_handler.h"
+#include "game/match/modes/tutorial/tutorial_modes_container.h"
 #include "game/progression/store/maps_data_base.h"
 
 namespace drive {
@@ -49,7 +51,7 @@ nebrix::refactored::MapData& SelectLocation(int slot) {
 
 /// Answers `loadMs`: the real time from the start of the load to the match under its opening tap. The loading
 /// screen's fades cost only their frames, since the driver does not wait in real time.
-void StartMatch(void (*start)(), Json& answer) {
+void StartMatch(const std::function<void()>& start, Json& answer) {
     const auto startTime = std::chrono::steady_clock::now();
     start();
     if (!nebrix::StartGame::IsLoading()) throw Failure("the game refused to start the match");
@@ -98,6 +100,19 @@ const Command kFree("free", [](Words& words, Json& answer) {
     nebrix::LevelSelection::SelectLocation(*location);
     location->ApplyStoryMode(mode);
     StartMatch(nebrix::StartGame::PlayDzen, answer);
+});
+
+/// Whichever tutorial mode, on the tutorial's location, as its pregame menu starts one.
+const Command kTutorialMatch("tutorial", [](Words& words, Json& answer) {
+    const nebrix::GameModeTypes mode = ParseMode(words.Text());
+    SelectLocation(0);
+    const int scene = nebrix::TutorialModesContainer::LoadFromResources().GetCurrentParameters(0).sceneId;
+    StartMatch(
+        [&] {
+            nebrix::StartGame::StartTutorialMode(nebrix::GameController::LoadTutorialControllerFromResources(), mode,
+                                                 scene);
+        },
+        answer);
 });
 
 const Command kUntilOver("until over", [](Words& words, Json&) {

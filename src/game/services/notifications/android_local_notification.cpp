@@ -11,6 +11,7 @@ void AndroidLocalNotification::CreateNotificationsChanel(NotificationChannels ch
                                                          std::string description) {
     platform::Notifications::RegisterChannel(
         {engine::EnumName(channel), std::move(name), std::move(description), platform::NotificationImportance::High});
+    if (channel == NotificationChannels::NEBBRIX_MAIN_NOTIFICATIONS) _isChannelRegistered = true;
 }
 
 void AndroidLocalNotification::CreateNotification(std::string_view textTerm, engine::DateTime time,

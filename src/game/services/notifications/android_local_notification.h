@@ -18,8 +18,13 @@ public:
     };
 
     static void CreateNotificationsChanel(NotificationChannels channel, std::string name, std::string description);
+    /// Start-up registers the channel and clears what an earlier run left; before that nothing is scheduled.
+    static bool IsChannelRegistered() { return _isChannelRegistered; }
     static void CreateNotification(std::string_view textTerm, engine::DateTime time, std::string iconName);
     static void RemoveAllNotifications();
+
+private:
+    static inline bool _isChannelRegistered = false;
 };
 
 }  // namespace nebrix

@@ -44,8 +44,9 @@ class PushNotificationsController final : public engine::Component {
         BaseAnalyticsController::SendCustom("energy_exitCount", {{"Value", EnergyPrefs::LoadCount()}});
     }
 
+    /// A player who leaves before start-up has come so far, during the consent for example, is not reminded.
     void SendNotifications() {
-        if (_isSent || !RSController::isRemoteInitialized()) return;
+        if (_isSent || !RSController::isRemoteInitialized() || !AndroidLocalNotification::IsChannelRegistered()) return;
         _isSent = true;
         AndroidLocalNotification::RemoveAllNotifications();
         for (const auto& [kind, time] : PushNotifications::GetReadyNotifications(engine::Clock::Now())) {

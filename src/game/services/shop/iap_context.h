@@ -12,7 +12,7 @@ class VIPPromoWindow;
 /// The places in the shop that it can open at.
 enum class IAPItemType : uint8_t {
     VIPPack,
-    KestrowSkinPack,
+    TornadoSkinPack,
     FireSkinPack,
     NightStormSkinPack,
     DinoLocationPack,

@@ -48,7 +48,7 @@ SkillType GetSkillType(const BaseSkin& skin) {
 IAPItemType ShopItemOf(const BaseSkin& skin) {
     if (skin.name == "Fire") return IAPItemType::FireSkinPack;
     if (skin.name == "Thunder") return IAPItemType::NightStormSkinPack;
-    return skin.name == "Kestrow" ? IAPItemType::KestrowSkinPack : IAPItemType::VIPPack;
+    return skin.name == "Kestrow" ? IAPItemType::TornadoSkinPack : IAPItemType::VIPPack;
 }
 
 void OpenIAPOnSkin(int skinId) {

@@ -16,6 +16,7 @@ ENGINE_COMPONENT(ZintsAftergameUI);
 
 void ZintsAftergameUI::Describe(engine::Fields& fields) {
     fields.Required("claimButton", _claimButton);
+    fields.Required("openIAPButton", _openIAPButton);
     fields.Required("countText", _countText);
     fields.Required("showAnimation", _showAnimation);
     fields.Optional("beforeExitDelay", _beforeExitDelay).Range(0);
@@ -37,6 +38,7 @@ void ZintsAftergameUI::ActivateButton() {
 
 void ZintsAftergameUI::OnClaim() {
     _claimButton->SetInteractable(false);
+    _openIAPButton->SetInteractable(false);
     ChaimZintsBonus::DoClaimZints(_zintsCount, engine::WhileAlive(this, [this] { StartRoutine(Leave()); }));
 }
 

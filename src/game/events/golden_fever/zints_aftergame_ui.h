@@ -15,7 +15,7 @@ namespace nebrix {
 class ButtonEffect;
 class DoAnimation;
 
-/// Offers the coins of a golden-fever match, and then leaves for the map.
+/// Offers the coins of a golden-fever match, and the shop, and then leaves for the map.
 class ZintsAftergameUI final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -28,6 +28,7 @@ private:
     engine::Routine Leave();
 
     engine::Ref<engine::Button> _claimButton;
+    engine::Ref<engine::Button> _openIAPButton;
     engine::Ref<engine::Label> _countText;
     /// The claim waits for its end.
     engine::Ref<DoAnimation> _showAnimation;

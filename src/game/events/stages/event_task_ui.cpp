@@ -24,6 +24,7 @@ void EventTaskUI::Describe(engine::Fields& fields) {
     fields.Required("highlight", _highlight);
     fields.Optional("fillProgressValueDuration", _fillProgressValueDuration).Range(0);
     fields.Optional("countsDown", _countsDown);
+    fields.Optional("completeTerm", _completeTerm);
 }
 
 void EventTaskUI::Init(const EventStageData& stage, int progress) {
@@ -45,7 +46,9 @@ void EventTaskUI::SetProgress(int progress) {
 void EventTaskUI::ShowCount(int progress) {
     const int missing = _goal - progress;
     _doneTick->SetActive(missing <= 0);
-    if (_countsDown) {
+    if (missing <= 0 && !_completeTerm.empty()) {
+        _counterText->SetTerm(_completeTerm);
+    } else if (_countsDown) {
         _counterText->SetText(missing > 0 ? engine::ToText(missing) : "");
     } else {
         _counterText->SetText(engine::Format("{0}/{1}", progress, _goal));

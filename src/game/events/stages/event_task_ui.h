@@ -2,6 +2,7 @@
 
 #include "engine/base/object.h"
 #include "engine/scene/component.h"
+#include "engine/text/localization.h"
 
 namespace engine {
 class Image;
@@ -37,6 +38,8 @@ private:
     float _fillProgressValueDuration = 1;
     /// The counter tells what is missing instead of "n/goal".
     bool _countsDown = false;
+    /// Takes the counter's place once the goal is reached.
+    engine::Term _completeTerm;
     int _goal = 1;
 };
 

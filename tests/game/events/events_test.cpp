@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "game/core/audio/audio_system.h"
+#include "game/core/containers/additional_settings_container.h"
+#include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
 #include "game/events/event_family.h"
 #include "game/events/event_modes_container.h"
@@ -10,6 +16,7 @@
 #include "game/events/oddity/oddity_event_prefs.h"
 #include "game/events/stages/stage_event_handler.h"
 #include "game/events/stages/stage_event_parameters.h"
+#include "game/events/time_race/time_increasing_event_timer_ui.h"
 #include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
 #include "platform/platform.h"
@@ -136,11 +143,16 @@ TEST(Oddity, ReadsOnlyATextWithThreeStatuses) {
     }
 }
 
-TEST(Hunt, TheFirstEndThatRunsDecides) {
+void StartEventMatch(GameModeTypes event) {
     harness::StartMatch(Unlimited, harness::Goal::OutOfReach);
-    const BaseEventModeParameters& hunt = Event(EventEnemiesHuntMilitary);
-    StartGame::StartEventMode(hunt.locationData(), hunt.eventType, BuildIndex(hunt.sceneId));
+    const BaseEventModeParameters& parameters = Event(event);
+    StartGame::StartEventMode(parameters.locationData(), event, BuildIndex(parameters.sceneId));
     harness::TapToPlay();
+}
+
+TEST(Hunt, TheFirstEndThatRunsDecides) {
+    StartEventMatch(EventEnemiesHuntMilitary);
+    const BaseEventModeParameters& hunt = Event(EventEnemiesHuntMilitary);
 
     const auto mode = std::dynamic_pointer_cast<StageEventHandler>(CurrentMode());
     PlayerControl& player = *LocalInformation::player;
@@ -153,6 +165,25 @@ TEST(Hunt, TheFirstEndThatRunsDecides) {
 
     EXPECT_TRUE(LocalInformation::gameOver->Find("Lost")->IsActive());
     EXPECT_EQ(Progress(EventEnemiesHuntMilitary).currentStage(), 0);
+}
+
+TEST(TimeRace, AddedTimeTakesTheLowTimeWarningBack) {
+    StartEventMatch(EventTimeIncreasingMilitary);
+    auto& timer = *engine::World::Find<TimeIncreasingEventTimerUI>();
+    const auto& label = timer.node().Find("Text")->Require<engine::Label>();
+    const engine::Color normal = label.color();
+    const auto isWarning = [&] {
+        const bool isLooping = std::ranges::any_of(engine::World::FindAll<engine::AudioSource>(), [](const auto* it) {
+            return it->IsPlaying() && it->clip() == AudioSystem::action().lessTime.audioClip;
+        });
+        return isLooping && label.color() != normal;
+    };
+
+    ASSERT_TRUE(harness::RunUntil(isWarning, 60));
+    timer.IncreaseSeconds(ApplicationController::settingsContainer().timeLastToPlaySoundTicks);
+    harness::RunSeconds(1.1f);
+    EXPECT_FALSE(isWarning());
+    EXPECT_EQ(label.color(), normal);
 }
 
 }  // namespace

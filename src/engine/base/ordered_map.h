@@ -50,6 +50,10 @@ public:
     bool Remove(Key key) {
         return std::erase_if(_entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
     }
+    template <class Predicate>
+    void RemoveIf(Predicate predicate) {
+        std::erase_if(_entries, predicate);
+    }
     void clear() { _entries.clear(); }
 
     const std::vector<Entry>& entries() const { return _entries; }

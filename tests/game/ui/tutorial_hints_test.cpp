@@ -42,6 +42,20 @@ TEST(TutorialHardHints, AButtonLiftedTwiceGoesBackAndTheDarkStaysWhileAnotherIsL
     EXPECT_FALSE(IsDark());
 }
 
+// A screen that is left while its button is lit takes the button with it.
+TEST(TutorialHardHints, TheDarkGoesWithTheLastLitButtonThatIsLeft) {
+    TutorialHardHintController hardHints(engine::Template<>("tutorial/fade"));
+    engine::Node& left = harness::Spawn("Canvas: {}");
+    const engine::Node& menu = harness::Spawn("Canvas: {}");
+    hardHints.Show(left.Require<engine::Canvas>());
+    left.Destroy();
+    harness::RunFrames();
+
+    hardHints.Show(menu.Require<engine::Canvas>());
+    hardHints.Close(menu.Require<engine::Canvas>());
+    EXPECT_FALSE(IsDark());
+}
+
 struct TutorialHintBubble : testing::Test {
     void SetUp() override {
         const engine::Node& button = harness::Spawn("children: [{use: tutorial/hint, with: {object: MainMenuPlay}}]");

@@ -18,6 +18,8 @@ void TutorialHardHintController::Close(engine::Canvas& target) {
     if (!order) return;
     *order ? target.SetSortOrder(**order) : target.ClearSortOrder();
     _activeHints.Remove(engine::Ref(target));
+    // An element that went with its screen was never closed.
+    _activeHints.RemoveIf([](const auto& entry) { return !entry.first; });
     if (_activeHints.empty() && _fade) _fade->node().SetActive(false);
 }
 

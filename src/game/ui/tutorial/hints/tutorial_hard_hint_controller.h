@@ -12,7 +12,7 @@ class Canvas;
 namespace nebrix {
 
 /// Darkens the screen and leaves single elements lit. An element is lifted by the sort order of its own Canvas, so
-/// it keeps its place in its layout. The darkness stays until the last element is closed.
+/// it keeps its place in its layout. The darkness stays until the last element is closed, or gone with its screen.
 class TutorialHardHintController final : public engine::Object {
 public:
     explicit TutorialHardHintController(engine::Template<> fade) : _fadeTemplate(std::move(fade)) {}

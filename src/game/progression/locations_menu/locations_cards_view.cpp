@@ -171,6 +171,7 @@ void LocationsCardsView::CreateCommonCards() {
 void LocationsCardsView::CreateSpecialCards() {
     for (const int mapId : SlotsOf(Category::Special)) {
         SpecialLocationCardView& card = _specialCard.Instantiate(node());
+        card.node().SetName(fmt::format("{}Card", engine::EnumName(MapsDataBase::GetMap(mapId).locationType)));
         card.SetOpenIapButtonOnClick([this, mapId] { _actions.openShop(MapsDataBase::GetMap(mapId).locationType); });
         SetUpCard(*_specialCards.emplace_back(card), mapId);
     }

@@ -6,6 +6,7 @@
 #include "engine/base/enum.h"
 #include "engine/scene/scenes.h"
 #include "game/core/containers/game_controller.h"
+#include "game/core/effects/continuous_line_renderer.h"
 #include "game/core/prefs/map_navigation_prefs.h"
 #include "game/core/scenes/build_scenes.h"
 #include "game/core/scenes/level_selection.h"
@@ -15,7 +16,9 @@
 #include "game/core/state/local_information.h"
 #include "game/hud/timers/start_timer.h"
 #include "game/match/flow/game_manager.h"
+#include "game/match/food/obj_score.h"
 #include "game/match/holes/enemy.h"
+#include "game/match/holes/player_clone.h"
 #include "game/match/holes/player_control.h"
 #include "game/match/modes/base_game_mode_handler.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
@@ -133,7 +136,12 @@ const Hook kMatchState(Hook::State, [](Json& state) {
                       {"objects", Match::foodModels.size()},
                       {"eaten", Match::deadFood},
                       {"player", DescribeHole(*Match::player, true)},
-                      {"bots", bots}};
+                      {"bots", bots},
+                      {"clones", engine::World::FindAll<nebrix::PlayerClone>().size()},
+                      {"radarLines", engine::World::FindAll<nebrix::ContinuousLineRenderer>().size()},
+                      {"pulled", std::ranges::count_if(engine::World::FindAll<nebrix::ObjScore>(),
+                                                       [](const auto* food) { return food->isPulled(); })}};
+    state["match"]["player"]["spirit"] = Match::player->isSpirit();
 });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/state/local_information.h"
 #include "game/hud/timers/start_timer.h"
 #include "game/match/flow/game_manager.h"
+#include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
 #include "game/match/steering/joystick.h"
 
@@ -103,6 +104,34 @@ const Command kSteer("steer", [](Words& words, Json&) {
     Thumb thumb;
     thumb.Push(engine::Normalized(direction));
     RunSeconds(seconds);
+    thumb.Lift();
+    RunFrame();
+});
+
+/// The way to the nearest bot that can swallow the player; none while no bot can.
+Vec2 TowardsDanger() {
+    const engine::Vec3 from = Match::player->node().position();
+    const nebrix::Enemy* target = nullptr;
+    for (const auto& bot : Match::enemies) {
+        if (!bot || !bot->node().IsActive() || bot->level() <= Match::playerLevel) continue;
+        const float distance = glm::distance(from, bot->node().position());
+        if (!target || distance < glm::distance(from, target->node().position())) target = bot.get();
+    }
+    if (!target) return {};
+    const engine::Vec3 way = target->node().position() - from;
+    return engine::Normalized(Vec2(way.x, way.z));
+}
+
+const Command kChase("chase", [](Words& words, Json&) {
+    const int frames = FramesOf(words.Number());
+    RequireMatch();
+    Thumb thumb;
+    const auto isSwallowed = [] { return !Match::player->node().IsActive() || Match::player->isSpirit(); };
+    for (int frame = 0; frame < frames && !isSwallowed() && !Match::gameManagerComp->isOver(); ++frame) {
+        const Vec2 way = engine::Time::scale() > 0 ? TowardsDanger() : Vec2{};
+        way == Vec2{} ? thumb.Lift() : thumb.Push(way);
+        RunFrame();
+    }
     thumb.Lift();
     RunFrame();
 });

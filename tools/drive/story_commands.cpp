@@ -44,7 +44,9 @@ const Command kTasks("tasks", [](Words& words, Json& answer) {
 const Command kWear("wear", [](Words& words, Json&) {
     SkinsDataBase& skins = SkinsDataBase::LoadFromResources();
     const int skinId = words.Integer();
-    skins.data.at(static_cast<size_t>(skinId)).skinType = SkinType::Opened;
+    BaseSkin& skin = skins.data.at(static_cast<size_t>(skinId));
+    skin.skinType = SkinType::Opened;
+    if (words.HasMore()) skin.level = std::clamp(words.Integer(), 0, skin.maxLevel());
     skins.selectedSkin = skinId;
     skins.SaveData();
 });

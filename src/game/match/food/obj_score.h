@@ -49,6 +49,7 @@ public:
     /// Draws it towards the player's hole until it is out of reach or the magnet ends.
     void Magneto(float radius, float speed);
     void StopMagneto();
+    bool isPulled() const { return _isPulled; }
     void UpdatePosition(engine::Vec3 position);
 
     /// Null when it has no parameter of that class.

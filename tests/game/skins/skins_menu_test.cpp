@@ -36,7 +36,9 @@ TEST(SkinsMenu, UpgradesTheShownSkinEvenIfTheShopHasOnlyJustGrantedIt) {
 }
 
 TEST(SkinsMenu, TakesARemoteOrderOnlyIfItNamesEverySkinOnce) {
-    const std::vector<int>& local = App::settingsContainer().skinsViewOrder;
+    AdditionalSettingsContainer& settings = App::settingsContainer();
+    const bool wasLocal = std::exchange(settings.isLocalSkinsOrder, false);
+    const std::vector<int>& local = settings.skinsViewOrder;
     const std::vector<int> reversed(local.rbegin(), local.rend());
     const std::string allButLast = fmt::format("{}", fmt::join(reversed.begin(), reversed.end() - 1, "_"));
     const auto orderFor = [](const std::string& text) {
@@ -46,6 +48,7 @@ TEST(SkinsMenu, TakesARemoteOrderOnlyIfItNamesEverySkinOnce) {
     EXPECT_EQ(orderFor(allButLast + "_0"), reversed);
     for (const char* ending : {"", "_1", "_18", "_-1", "_x", "_0_0"})
         EXPECT_EQ(orderFor(allButLast + ending), local) << ending;
+    settings.isLocalSkinsOrder = wasLocal;
 }
 
 TEST(SkinStat, RoundsToHundredthsAndDropsAnInvisibleGain) {

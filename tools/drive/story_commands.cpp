@@ -2,6 +2,7 @@
 #include "engine/base/enum.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/progression/store/progress_extensions.h"
+#include "game/skins/abilities/base_ability.h"
 #include "game/skins/skins_data_base.h"
 
 namespace drive {
@@ -49,6 +50,13 @@ const Command kWear("wear", [](Words& words, Json&) {
     if (words.HasMore()) skin.level = std::clamp(words.Integer(), 0, skin.maxLevel());
     skins.selectedSkin = skinId;
     skins.SaveData();
+});
+
+/// Makes the worn skin's ability, at its present level, act whenever it may. Design data: it lasts for the process.
+const Command kLucky("lucky", [](Words&, Json&) {
+    auto* ability = SkinsDataBase::LoadFromResources().currentSkin().TryGetAbility<ChanceAbility>();
+    if (!ability) throw Failure("the worn skin has no ability that acts by chance");
+    ability->chance = 1;
 });
 
 }  // namespace

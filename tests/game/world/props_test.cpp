@@ -101,6 +101,20 @@ TEST_F(Props, ARouteEndsOrGoesOnFromItsLoopPoint) {
     EXPECT_TRUE(HasReached(root.child(1), {10, 0, 25}));
 }
 
+TEST_F(Props, AFailedStepIsLoggedAndTheDriverGoesOnAtTheNext) {
+    Node& car = LayOut("car along 20 0 0 0 20 20 20 {use: world/driver}", 0, "City");
+    Polyline& route = *car.parent()->GetInChildren<Polyline>();
+    const std::vector<Vec3> nodes = route.nodes;
+    RunSeconds(1);
+    harness::ExpectError("car");
+    route.nodes.resize(1);
+    harness::RunFrames();
+    route.nodes = nodes;
+    const Vec3 stoodAt = car.position();
+    RunSeconds(1);
+    EXPECT_GT(glm::distance(car.position(), stoodAt), 3);
+}
+
 TEST_F(Props, AWalkerGoesThereAndBack) {
     Node& walker = LayOut("person along 9 0 0 0 8 {use: world/walker}", 0, "City");
     EXPECT_TRUE(Reaches(walker, {0, 0, 8}));

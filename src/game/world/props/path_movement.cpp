@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/error.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "game/core/containers/game_controller.h"
@@ -105,8 +106,10 @@ void PathMovement::PostResetActor() {
 engine::Routine PathMovement::Move() {
     while (true) {
         co_await engine::EndOfFrame();
-        // While the game is frozen the location may be half way through a reset.
-        if (!_pathFinished && engine::Time::delta() > 0) Step();
+        // While the game is frozen the location may be half way through a reset. A step that fails is logged, and
+        // the object drives on at the next.
+        if (!_pathFinished && engine::Time::delta() > 0)
+            engine::Guard([this] { Step(); }, [this] { return node().Path(); });
     }
 }
 

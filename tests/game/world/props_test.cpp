@@ -6,6 +6,7 @@
 #include "game/core/state/local_information.h"
 #include "game/match/food/obj_score.h"
 #include "game/match/holes/player_control.h"
+#include "game/world/props/path_movement.h"
 #include "game/world/props/polyline.h"
 #include "game/world/props/slerp_to_look_at.h"
 #include "support/harness.h"
@@ -129,6 +130,22 @@ TEST_F(Props, ARunnerFleesWhenTouchedInEveryMatch) {
         Touch({3, 0, 0}).Destroy();
         EXPECT_TRUE(Reaches(person, {0, 0, 5}));
         Reset(person);
+    }
+}
+
+TEST_F(Props, AFleeingPersonWhoTipsOverStopsButOneWhoLeansRunsOn) {
+    for (const float roll : {90.f, 45.f, 300.f}) {
+        SCOPED_TRACE(roll);
+        Node& person = LayOut("runner");
+        Touch({3, 0, 0}).Destroy();
+        RunSeconds(0.5f);
+        person.SetRotation(person.rotation() * engine::AngleAxis(roll, engine::kForward));
+        harness::RunFrames();
+        const bool tipped = roll == 90;
+        EXPECT_EQ(person.Require<PathMovement>().speed == 0, tipped);
+        EXPECT_EQ(person.Require<engine::Animator>().enabled(), !tipped);
+        person.parent()->Destroy();
+        harness::RunFrames();
     }
 }
 

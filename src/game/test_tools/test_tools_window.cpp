@@ -25,6 +25,7 @@ void ToolModelsCreator::UpdateTools() {
 void TestToolsWindow::Describe(engine::Fields& fields) {
     fields.Required("contentTransform", _contentTransform);
     fields.Required("closeButton", _closeButton);
+    fields.Operation("Hide", this, &TestToolsWindow::Hide);
 }
 
 void TestToolsWindow::OnCreate() {

@@ -252,7 +252,8 @@ CompleteLocation::CompleteLocation()
 }
 
 int CompleteLocation::StarsToAdd(int completed, int stars) {
-    return completed + stars <= kMaxStars ? completed : std::max(kMaxStars - stars, 0);
+    // A location that the stars editor took past the most comes back down to it.
+    return completed + stars <= kMaxStars ? completed : kMaxStars - stars;
 }
 
 void CompleteLocation::Complete(int mapId) {
@@ -274,7 +275,9 @@ void CompleteLocation::Complete(int mapId) {
     const int stars = StarsToAdd(completed, Stars::location().GetCount(mapId));
     Stars::global().Add(stars);
     Stars::location().Add(mapId, stars);
-    MapsDataLoader::SaveCompleteTasksCount(map, map.completeTasksCount + stars);
+    // Counts tasks, whatever the stars do.
+    MapsDataLoader::SaveCompleteTasksCount(
+        map, std::min(map.completeTasksCount + completed, MapDataExtension::GetMaxTaskCount(map)));
     MapsDataLoader::SaveChangedMap(mapId, {.levels = true, .tasks = true});
 }
 

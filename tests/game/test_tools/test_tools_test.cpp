@@ -36,7 +36,7 @@ TEST(TestTools, OnlyA32BitDecimalIntegerIsANumber) {
 TEST(TestTools, ALocationNeverPassesFortyFiveStars) {
     const std::tuple<int, int, int> cases[] = {
         // Tasks completed now, stars before, stars added.
-        {10, 40, 5}, {3, 0, 3}, {45, 0, 45}, {60, 0, 45}, {5, 45, 0}, {1, 50, 0},
+        {10, 40, 5}, {3, 0, 3}, {45, 0, 45}, {60, 0, 45}, {5, 45, 0}, {1, 50, -5}, {0, 50, -5},
     };
     for (const auto& [completed, stars, added] : cases) {
         EXPECT_EQ(CompleteLocation::StarsToAdd(completed, stars), added) << completed << " " << stars;

@@ -4,6 +4,7 @@
 #include "drive/command.h"
 #include "drive/session.h"
 #include "engine/base/enum.h"
+#include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "game/core/containers/game_controller.h"
 #include "game/core/effects/continuous_line_renderer.h"
@@ -22,6 +23,7 @@
 #include "game/match/holes/player_control.h"
 #include "game/match/modes/base_game_mode_handler.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
+#include "game/match/scene/change_light_color.h"
 #include "game/progression/store/maps_data_base.h"
 
 namespace drive {
@@ -142,6 +144,7 @@ const Hook kMatchState(Hook::State, [](Json& state) {
                       {"pulled", std::ranges::count_if(engine::World::FindAll<nebrix::ObjScore>(),
                                                        [](const auto* food) { return food->isPulled(); })}};
     state["match"]["player"]["spirit"] = Match::player->isSpirit();
+    if (Match::lightColor) state["match"]["light"] = Match::lightColor->node().Require<engine::Light>().color().ToHex();
 });
 
 }  // namespace

@@ -67,11 +67,10 @@ void TestToolsController::OnDestroy() {
 }
 
 void TestToolsController::CreateDebugViews() const {
-    static bool isCreated = false;
-    if (std::exchange(isCreated, true)) return;
+    // Later visits of the start scene find them kept from the first.
     const DebugSettings& debug = AdditionalSettingsContainer::LoadFromResources().debug;
-    if (debug.isDebugLogManagerEnabled) Keep(_debugLogManager.Instantiate());
-    if (debug.isFpsCounterEnabled) Keep(_fpsLabel.Instantiate());
+    if (debug.isDebugLogManagerEnabled && !engine::World::Find<DebugLogManager>()) Keep(_debugLogManager.Instantiate());
+    if (debug.isFpsCounterEnabled && !engine::World::Find<FpsCounter>()) Keep(_fpsLabel.Instantiate());
 }
 
 std::string TakeScreeenshot::Take() {

@@ -31,7 +31,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    /// Once in the program's life, whatever the panel's switch.
+    /// Once, whatever the panel's switch.
     void CreateDebugViews() const;
 
     engine::Template<> _debugLogManager;

@@ -49,6 +49,7 @@ protected:
         harness::UseFixture("short_story");
         harness::LoadStory();
     }
+    ~TestToolsPanel() override { AdditionalSettingsContainer::LoadFromResources().debug = {}; }
 
     static Node& SpawnController() {
         return harness::Spawn(R"(

@@ -14,6 +14,7 @@
 #include "game/boosters/offers/activate_super_booster_button.h"
 #include "game/boosters/types/freeze_booster.h"
 #include "game/boosters/types/immortal_booster.h"
+#include "game/boosters/types/reward_up_booster.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/containers/game_controller.h"
 #include "game/core/effects/continuous_line_renderer.h"
@@ -436,6 +437,15 @@ TEST(BoosterEffects, AWhirlPullsAndAFireTrailWaitsForSteering) {
     EXPECT_TRUE(engine::World::scene().Find("Fire"));
     engine::Template<>("effects/boosters/whirl").Instantiate(Hole());
     EXPECT_GT(Pulled(), 1);
+}
+
+TEST(BoosterEffects, TheRewardFountainGoesByItselfWhileTheBoosterRuns) {
+    Start(RewardUp);
+    Tap(BarButton().node());
+    EXPECT_TRUE(Hole().Find("RewardUpEffect"));
+    RunSeconds(4);
+    EXPECT_TRUE(RewardUpBooster::isActive);
+    EXPECT_FALSE(Hole().Find("RewardUpEffect"));
 }
 
 TEST(LegacyBoosters, TheKillerButtonSpendsOneAtATimeAndTheOlderOfferLeaves) {

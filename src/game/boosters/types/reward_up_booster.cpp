@@ -9,14 +9,14 @@ namespace nebrix {
 
 void RewardUpBooster::Activate() {
     isActive = true;
-    _effect = ApplicationController::prefabs().rewardUpEffect.Instantiate(LocalInformation::player->node());
+    // The fountain plays once and goes by itself.
+    ApplicationController::prefabs().rewardUpEffect.Instantiate(LocalInformation::player->node());
     AudioSystem::Play(AudioSystem::boosters().reward);
     ReportUse();
 }
 
 void RewardUpBooster::Deactivate() {
     isActive = false;
-    RemoveEffect();
 }
 
 }  // namespace nebrix

@@ -192,6 +192,19 @@ TEST_F(Props, AHiddenThingShowsOnlyOnceThePlayerIsNear) {
     EXPECT_TRUE(hidden.IsActive());
 }
 
+TEST_F(Props, SailsTurnAboutTheirHubAndARoundaboutAboutItsUpright) {
+    Node& mill = LayOut(
+        "bench {use: world/spinner, part: car, hub: [0, 5, 1], turnsPerSecond: 0.25}\n"
+        "  bench x 20 {use: world/spinner, part: car, clip: props/whirl}");
+    Node& ride = mill.parent()->child(1);
+    RunSeconds(1);
+    const Node& sails = *mill.Find("Part");
+    EXPECT_EQ(sails.localPosition(), Vec3(0, 5, 1));
+    EXPECT_NEAR(engine::Angle(sails.forward(), mill.forward()), 0, 0.5f);
+    EXPECT_NEAR(engine::Angle(sails.up(), mill.up()), 90, 2);
+    EXPECT_NEAR(engine::Angle(ride.Find("Part")->forward(), ride.forward()), 54, 2);
+}
+
 TEST(TumbleAxis, IsBiasedByTheHeading) {
     Node thing("Thing");
     for (const auto& [heading, bias] :

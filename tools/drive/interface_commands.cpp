@@ -50,6 +50,7 @@ const Command kUi("ui", [](Words&, Json& answer) {
     const std::vector<std::string> problems = FindProblems();
     DescribeScreen(answer);
     answer["problems"] = problems;
+    answer["overlaps"] = ScreenReader().TextOverlaps();
 });
 
 const Command kTap("tap", [](Words& words, Json&) { Tap(words.Text()); });

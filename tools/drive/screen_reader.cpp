@@ -69,8 +69,13 @@ std::string Locate(const Shown& shown) {
                        box.height());
 }
 
+bool IsAnimating(const Node* node) {
+    return node && (engine::Tween::IsAnimating(*node) || IsAnimating(node->parent()));
+}
+
+/// Animating, or a part of what slides in and out.
 bool IsInMotion(const Node* node) {
-    return node && (node->tag() == "sliding" || engine::Tween::IsAnimating(*node) || IsInMotion(node->parent()));
+    return node && (node->tag() == "sliding" || IsAnimating(node) || IsInMotion(node->parent()));
 }
 
 /// Whether it is a control that should lie on the screen and clear of the others.
@@ -82,6 +87,14 @@ bool HasFixedPlace(const Shown& shown) {
     const bool isOverlay = share.x > 0 && share.x * share.y >= kOverlayShare;
     const bool scrolls = shown.node->parent()->GetInParents<engine::IDragHandler>() != nullptr;
     return !isOverlay && !scrolls && shown.inherited.clip == WholeScreen() && !IsInMotion(shown.node);
+}
+
+/// Where its glyphs are drawn, in the engine's screen space, as far as its clip lets them show.
+Rect DrawnText(const Shown& shown) {
+    const Rect local = shown.node->Require<Label>().TextBounds();
+    const Vec2 low(shown.node->ToWorld(engine::Vec3(local.min, 0)));
+    const Vec2 high(shown.node->ToWorld(engine::Vec3(local.max, 0)));
+    return Rect{glm::min(low, high), glm::max(low, high)}.Intersection(shown.inherited.clip);
 }
 
 bool ShowsRawText(const Label& label) {
@@ -172,6 +185,23 @@ std::vector<std::string> ScreenReader::TextProblems() const {
         }
     }
     return problems;
+}
+
+std::vector<std::string> ScreenReader::TextOverlaps() const {
+    std::vector<std::string> overlaps;
+    std::vector<std::pair<const Shown*, Rect>> drawn;
+    for (const Shown& shown : _shown) {
+        if (TextOf(*shown.node).empty() || !IsOnScreenCanvas(shown) || !IsInView(shown) || IsAnimating(shown.node))
+            continue;
+        const Rect text = DrawnText(shown);
+        if (text.IsEmpty()) continue;
+        for (const auto& [other, otherText] : drawn) {
+            if (text.Grown(-kTolerance).Overlaps(otherText))
+                overlaps.push_back(Locate(shown) + " runs into " + Locate(*other));
+        }
+        drawn.emplace_back(&shown, text);
+    }
+    return overlaps;
 }
 
 std::vector<std::string> ScreenReader::PlacementProblems() const {

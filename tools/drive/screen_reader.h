@@ -34,6 +34,8 @@ public:
     Json DescribeControls() const;
 
     std::vector<std::string> TextProblems() const;
+    /// Texts of the screen's canvases that are drawn over one another, leaving out those that move.
+    std::vector<std::string> TextOverlaps() const;
     /// Each names the rectangles involved, so it reads the same in the next frame only when nothing moves.
     std::vector<std::string> PlacementProblems() const;
 

@@ -135,7 +135,7 @@ std::optional<Vec2> ScreenReader::TapPoint(const Shown& shown) const {
     // The middle of a backdrop is covered by its popup, so the edges are tried too.
     for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
-            const Vec2 point = box.At({x, y});
+            Vec2 point = box.At({x, y});
             Node* hit = engine::Interface::HitTest(_shown, point);
             const bool inside = hit && hit->IsWithin(*shown.node);
             const bool reaches = handler == shown.node ? PointerRouter::PressTarget(hit) == handler

@@ -20,13 +20,18 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 
     Bitmap() = default;
-    explicit Bitmap(Size size) : size(size), pixels(static_cast<size_t>(size.x * size.y)) {}
+    explicit Bitmap(Size size) : size(size), pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y)) {}
 
-    Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
-    Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+    Pixel& at(int x, int y) { return pixels[Index(x, y)]; }
+    Pixel at(int x, int y) const { return pixels[Index(x, y)]; }
 
     /// Without the alpha. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+
+private:
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x);
+    }
 };
 
 }  // namespace engine

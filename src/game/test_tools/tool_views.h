@@ -132,26 +132,26 @@ public:
 /// and its size, and hands the widget back.
 class ToolViewsBuilder {
 public:
-    static constexpr float _DEFAULT_WIDTH = 200;
-    static constexpr float _DEFAULT_HEIGHT = 70;
+    static constexpr float DEFAULT_WIDTH = 200;
+    static constexpr float DEFAULT_HEIGHT = 70;
 
     explicit ToolViewsBuilder(const UiPrefabsBase& base) : _base(base) {}
 
     ToolViewsBuilder& CreateNewInstance(engine::Node& content);
     ToolViewsBuilder& SetToolName(std::string_view name);
-    ToolViewsBuilder& AddText(engine::Ref<ToolText>& text, std::string_view content, float width = _DEFAULT_WIDTH,
-                              float height = _DEFAULT_HEIGHT);
+    ToolViewsBuilder& AddText(engine::Ref<ToolText>& text, std::string_view content, float width = DEFAULT_WIDTH,
+                              float height = DEFAULT_HEIGHT);
     ToolViewsBuilder& AddButton(engine::Ref<ToolButton>& button, std::string_view caption,
-                                std::function<void()> onClick, float width = _DEFAULT_WIDTH,
-                                float height = _DEFAULT_HEIGHT);
+                                std::function<void()> onClick, float width = DEFAULT_WIDTH,
+                                float height = DEFAULT_HEIGHT);
     ToolViewsBuilder& AddToggle(engine::Ref<ToolToggle>& toggle, std::function<void(bool)> onChange, bool isOn = false,
-                                float size = _DEFAULT_HEIGHT);
+                                float size = DEFAULT_HEIGHT);
     ToolViewsBuilder& AddDropdown(engine::Ref<ToolDropdown>& dropdown, std::vector<std::string> options,
-                                  std::function<void(int)> onChoice, float width = _DEFAULT_WIDTH,
-                                  float height = _DEFAULT_HEIGHT);
+                                  std::function<void(int)> onChoice, float width = DEFAULT_WIDTH,
+                                  float height = DEFAULT_HEIGHT);
     ToolViewsBuilder& AddInputField(engine::Ref<ToolInputField>& field, std::string_view hint,
-                                    std::function<void(const std::string&)> onChange, float width = _DEFAULT_WIDTH,
-                                    float height = _DEFAULT_HEIGHT);
+                                    std::function<void(const std::string&)> onChange, float width = DEFAULT_WIDTH,
+                                    float height = DEFAULT_HEIGHT);
     ToolView& Build() const;
     void Clear() { _instance = nullptr; }
 

@@ -52,24 +52,33 @@ const Command kReport("report screen", [](Words&, Json& report) {
 }  // namespace
 
 GameProcess::GameProcess(const Options& options) : _now(options.now) {
+    const auto fail = [] {
+        throw std::system_error(errno, std::generic_category(), "cannot start the game's process");
+    };
     int requests[2];
     int replies[2];
     std::fflush(nullptr);
-    if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(replies, O_CLOEXEC) != 0 || (_pid = fork()) < 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot start the game's process");
-    }
+    if (pipe2(requests, O_CLOEXEC) != 0 || pipe2(replies, O_CLOEXEC) != 0) fail();
+    _pid = fork();
+    if (_pid < 0) fail();
     const bool isChild = _pid == 0;
     close(requests[isChild]);
     close(replies[!isChild]);
     if (isChild) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         // Standard input and output belong to the run: the child must neither move the one nor write to the other.
-        dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-        Serve(options, fdopen(requests[0], "r"), fdopen(replies[1], "w"));
+        const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        std::FILE* const input = fdopen(requests[0], "r");
+        std::FILE* const output = fdopen(replies[1], "w");
+        if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0 || !input ||
+            !output) {
+            std::_Exit(EXIT_FAILURE);
+        }
+        Serve(options, input, output);
     }
     _requests = fdopen(requests[1], "w");
     _replies = fdopen(replies[0], "r");
+    if (!_requests || !_replies) fail();
 }
 
 GameProcess::~GameProcess() {

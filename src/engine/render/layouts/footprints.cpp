@@ -66,8 +66,9 @@ std::vector<Footprints::Cell> Footprints::CellsUnder(const Box& box) {
     const auto [left, right] = Span(box.corners, {1 / kCellSize, 0});
     const auto [near, far] = Span(box.corners, {0, 1 / kCellSize});
     std::vector<Cell> cells;
-    for (float x = std::floor(left); x <= right; ++x) {
-        for (float z = std::floor(near); z <= far; ++z) cells.emplace_back(static_cast<int>(x), static_cast<int>(z));
+    const auto first = [](float edge) { return static_cast<int>(std::floor(edge)); };
+    for (int x = first(left); static_cast<float>(x) <= right; ++x) {
+        for (int z = first(near); static_cast<float>(z) <= far; ++z) cells.emplace_back(x, z);
     }
     return cells;
 }

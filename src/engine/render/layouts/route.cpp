@@ -77,9 +77,10 @@ void Route::AddStations(size_t firstLeg, size_t endLeg, float spacing, std::vect
     float ahead = step / 2;
     for (size_t leg = firstLeg; leg < endLeg; ++leg) {
         const Vec2 way = at(leg + 1) - at(leg);
-        for (; ahead < glm::length(way); ahead += step) {
+        while (ahead < glm::length(way)) {
             const Vec2 point = at(leg) + Normalized(way) * ahead;
             stations.push_back(Frame({point.x, 0, point.y}, glm::degrees(std::atan2(way.x, way.y))));
+            ahead += step;
         }
         ahead -= glm::length(way);
     }

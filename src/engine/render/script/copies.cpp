@@ -12,6 +12,7 @@ constexpr size_t kMostCopies = 20000;
 std::vector<Mat4> Ring(int count, std::optional<float> arc) {
     const float step = arc ? *arc / static_cast<float>(std::max(count - 1, 1)) : 360.f / static_cast<float>(count);
     std::vector<Mat4> frames;
+    frames.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) frames.push_back(Frame({}, step * static_cast<float>(i) - arc.value_or(0) / 2));
     return frames;
 }
@@ -24,6 +25,7 @@ Mat4 Frame(Vec3 position, float turn) {
 
 std::vector<Mat4> Row(int count, Vec3 step) {
     std::vector<Mat4> frames;
+    frames.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) frames.push_back(Frame(step * (static_cast<float>(2 * i + 1 - count) / 2)));
     return frames;
 }

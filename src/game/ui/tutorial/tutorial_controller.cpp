@@ -17,10 +17,11 @@ void TutorialController::Start() {
     LoadData();
     if (!IsActiveAndEnabled()) return;
     DisableTopBarButtons();
-    engine::Runner::StartFor(*this, RunFlow(TutorialFlow::LoadFromResources()));
+    engine::Runner::StartFor(*this, RunFlow());
 }
 
-engine::Routine TutorialController::RunFlow(const TutorialFlow& flow) {
+engine::Routine TutorialController::RunFlow() {
+    const TutorialFlow& flow = TutorialFlow::LoadFromResources();
     for (; _data.lastStage < std::ssize(flow.stages); ++_data.lastStage) {
         const TutorialStage& stage = flow.stages[_data.lastStage];
         for (const auto& action : stage.enterAction) action->Run(*this);

@@ -97,7 +97,7 @@ private:
     };
 
     void LoadData();
-    engine::Routine RunFlow(const TutorialFlow& flow);
+    engine::Routine RunFlow();
     void Complete();
     void SetLocationSelected(bool selected);
     void SetEventsEnabled(bool enabled);

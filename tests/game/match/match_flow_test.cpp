@@ -66,6 +66,27 @@ TEST(MatchFlow, BotsFollowThePlayersLeadWithinBounds) {
     }
 }
 
+/// Whether the crown over this hole shows.
+bool IsCrowned(const engine::Node& hole) {
+    return hole.Find("King/Crown")->activeSelf();
+}
+
+TEST(MatchFlow, TheCrownFollowsTheLeaderButNeverShowsInTheBattleRoyale) {
+    for (const GameModeTypes mode : {Classic, BattleRoyale}) {
+        harness::StartMatch(mode);
+        StillTheBots();
+        SetScores({4, 9, 0, 0});
+        GameControllerInstance::ResortScores(Match::scores);
+        EXPECT_EQ(IsCrowned(Bot(0).node()), mode == Classic);
+        EXPECT_FALSE(IsCrowned(Match::player->node()));
+
+        SetScores({12, 9, 0, 0});
+        GameControllerInstance::ResortScores(Match::scores);
+        EXPECT_FALSE(IsCrowned(Bot(0).node()));
+        EXPECT_EQ(IsCrowned(Match::player->node()), mode == Classic);
+    }
+}
+
 TEST(MatchFlow, OnlyTheFirstVerdictCountsAndATieIsNotCarriedOver) {
     harness::StartMatch(Classic);
     SetScores({5, 5, 5, 5});

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
@@ -64,6 +66,20 @@ TEST(MatchFlow, BotsFollowThePlayersLeadWithinBounds) {
         EXPECT_EQ(GameControllerInstance::GetPlayerPlace(Match::scores), it.place);
         EXPECT_FLOAT_EQ(Match::enemiesSpeedKoef, it.speed);
     }
+}
+
+TEST(MatchFlow, BotsHaveTheirOwnNicknamesAndOneStartsNearThePlayer) {
+    harness::StartMatch(Classic);
+    const engine::Vec3 player = Match::player->node().position();
+    std::set<std::string> nicknames;
+    bool isOneNear = false;
+    for (const auto& bot : Match::enemies) {
+        nicknames.insert(bot->node().name());
+        const engine::Vec3 offset = bot->node().position() - player;
+        isOneNear |= std::abs(offset.x) <= 11 && std::abs(offset.z) <= 11;
+    }
+    EXPECT_EQ(nicknames.size(), Match::enemies.size());
+    EXPECT_TRUE(isOneNear);
 }
 
 /// Whether the crown over this hole shows.

@@ -5,7 +5,9 @@
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
 #include "game/match/food/obj_score.h"
+#include "game/match/holes/enemy.h"
 #include "game/match/holes/player_control.h"
+#include "game/world/props/look_at_rotation.h"
 #include "game/world/props/path_movement.h"
 #include "game/world/props/polyline.h"
 #include "game/world/props/slerp_to_look_at.h"
@@ -182,6 +184,21 @@ TEST_F(Props, AWatcherFacesThePlayerAndIsBackInPlaceAfterAReset) {
     EXPECT_LT(engine::Angle(body.rotation(), watcher.rotation()), 0.1f);
 }
 
+TEST_F(Props, ABotsTouchTurnsAWatcherTowardsThePlayer) {
+    Node& watcher = LayOut("person {use: world/watcher}");
+    PlacePlayer(Touch({-40, 0, 0}));
+    // A bot that stands where it is put.
+    Node& bot = harness::Spawn("{use: match/bot, Enemy: {enabled: false}}");
+    LocalInformation::enemies = {bot.Require<Enemy>()};
+    bot.SetPosition({0, 0, 30});
+    RunSeconds(1);
+    EXPECT_FALSE(watcher.Find("Body")->Require<LookAtRotation>().isTurning());
+    bot.SetPosition({0, 0, 6});
+    RunSeconds(3);
+    EXPECT_LT(engine::Angle(watcher.Find("Body")->forward(), -engine::kRight), 1);
+    LocalInformation::enemies.clear();
+}
+
 TEST_F(Props, AHiddenThingShowsOnlyOnceThePlayerIsNear) {
     const Node& hidden = LayOut("bush {use: world/hidden}").child(0);
     PlacePlayer(Touch({16, 0, 0}));
@@ -203,6 +220,18 @@ TEST_F(Props, SailsTurnAboutTheirHubAndARoundaboutAboutItsUpright) {
     EXPECT_NEAR(engine::Angle(sails.forward(), mill.forward()), 0, 0.5f);
     EXPECT_NEAR(engine::Angle(sails.up(), mill.up()), 90, 2);
     EXPECT_NEAR(engine::Angle(ride.Find("Part")->forward(), ride.forward()), 54, 2);
+}
+
+TEST_F(Props, ABigWheelTurnsWhileItsCabinsHangUpright) {
+    const Node& wheel =
+        LayOut("bench {use: world/big_wheel, part: car, cabin: car, hub: [0, 13, 0], turnsPerSecond: 0.25}");
+    RunSeconds(1);
+    EXPECT_NEAR(engine::Angle(wheel.Find("Part")->up(), wheel.up()), 90, 2);
+    for (int arm = 0; arm < 8; ++arm) {
+        const Node& cabin = *wheel.Find(fmt::format("Part/Arm{}/Cabin", arm));
+        EXPECT_LT(engine::Angle(cabin.up(), wheel.up()), 0.5f) << arm;
+        EXPECT_GT(cabin.position().y, 0) << arm;
+    }
 }
 
 TEST(TumbleAxis, IsBiasedByTheHeading) {

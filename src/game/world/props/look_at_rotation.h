@@ -5,7 +5,8 @@
 
 namespace nebrix {
 
-/// Keeps facing the player's hole once any hole has touched it.
+/// Keeps facing the player's hole once any hole has touched it. The player's hole touches it through physics; bots,
+/// whose contact spheres are off, are felt for a few times a second.
 class LookAtRotation final : public engine::Component, public engine::ContactListener, public IResettableActor {
 public:
     void Describe(engine::Fields& fields) override { fields.Optional("speed", _speed).Range(0); }
@@ -23,9 +24,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { node().SetLocalRotation(_startRotation); }
+    void OnEnable() override;
 
+    void Turn();
+    bool IsTouchedByBot() const;
     engine::Routine FacePlayer();
+    engine::Routine FeelBots();
 
     /// Degrees a second.
     float _speed = 20;
@@ -34,6 +38,7 @@ private:
     /// Relative to the parent, because the location turns under it from match to match.
     engine::Quat _startRotation = engine::kNoRotation;
     engine::RoutineHandle _facing;
+    engine::RoutineHandle _feeling;
 };
 
 }  // namespace nebrix

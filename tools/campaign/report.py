@@ -2,6 +2,7 @@
 
 import csv
 
+import curves
 import story
 
 FOLDER = story.ROOT / "docs/campaign"
@@ -55,7 +56,8 @@ def summary(rows):
         rates = (first_tries(rows, group, index) for index in (0, 1))
         lines.append(f"| {', '.join(location.name for location in group)} | " +
                      " | ".join("not played" if rate is None else f"{rate}%" for rate in rates) + " |")
-    lines += ["", f"Failures: {'; '.join(failures(rows)) or 'none'}.", "",
+    lines += ["", f"{len(curves.EASED)} blocks were eased after they lost on these seeds, which flatters their rates.",
+              "", f"Failures: {'; '.join(failures(rows)) or 'none'}.", "",
               "Side tasks count only the matches that winning took, and one more where a skin or booster is asked for.",
               "", "| Side task | Met | Of |", "|---|---|---|"]
     lines += [f"| {kind} | {sum(met)} | {len(met)} |" for kind, met in side_tasks(rows).items()]
@@ -74,7 +76,8 @@ def chart(rows):
     for location in story.locations():
         x, height = left + location.slot * step, (first_tries(rows, [location]) or 0) * scale
         parts += [f'<rect x="{x + 4}" y="{floor - height}" width="{step - 8}" height="{height}" fill="#b79bff"/>',
-                  f'<text transform="translate({x + 19} {floor + 10}) rotate(-55)" text-anchor="end">{location.name}</text>']
+                  f'<text x="{x + step / 2}" y="{floor + 14 + 14 * (location.slot % 3)}" text-anchor="middle">'
+                  f'{location.name}</text>']
     for group in groups():
         x, y = left + group[0].slot * step, floor - (first_tries(rows, group) or 0) * scale
         parts.append(f'<path d="M{x} {y}h{len(group) * step}" stroke="#e2492f" stroke-width="3"/>')

@@ -10,6 +10,8 @@ from story import BUILD
 
 PATIENCE_SECONDS = 900
 IDLE_SECONDS = 300
+# A task holds its progress and target in 16 bits, so scores above this would wrap.
+HIGHEST_SCORE = 0xFFFF
 # The game flushes its saves, which on a disk takes longer than the match.
 SCRATCH = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
 
@@ -40,6 +42,9 @@ def drive(block, seed, actions, set_up=()):
     match, tasks = answers[-2]["match"], answers[-1]["tasks"]
     if [task["type"] for task in tasks] != [task.kind for task in block.tasks]:
         raise Fault(f"{block}: the game played other tasks")
+    highest = max(hole["score"] for hole in [match["player"], *match["bots"]])
+    if highest > HIGHEST_SCORE:
+        raise Fault(f"{block}, seed {seed}: a hole scored {highest}, more than a task can count")
     figures = {"points": match["player"]["score"], "kills": match["player"]["kills"],
                "percent": 100 * match["eaten"] // match["objects"], "seconds": round(match["seconds"])}
     return Outcome(match["won"], [task["met"] for task in tasks], figures)

@@ -2,7 +2,7 @@
 
 # A main task's target lies so many standard deviations on the easy side of par, which is what the driver's player
 # makes of that location and mode. It wins half of its matches at 0, five in six at 1, and all from 3 on.
-GRACE_BY_SLOT = {0: 10, 1: 5, 2: 1.8, 3: 1.2, 4: 1, 7: 0.7, 12: 0.25, 17: -0.15, 22: -0.5, 24: -0.55}
+GRACE_BY_SLOT = {0: 10, 1: 5, 2: 1.4, 3: 1.1, 4: 1, 7: 0.7, 12: 0, 17: -0.55, 22: -1, 24: -1.1}
 # Added within a location: it opens gently, and lets the player breathe after each third.
 GRACE_BY_LEVEL = [8, 0.6, 0.4, 0.2, 0, 0.6, 0.3, 0.1, 0, -0.1, 0.5, 0.1, 0, -0.1, 0]
 # Added by block: the second comes when a location is started over, which should be a lap of honour.
@@ -15,12 +15,20 @@ SPREAD = {"Classic": 0.11, "DeathMatch": 0.18, "BattleRoyale": 0.13, "Eliminatio
 # More grace for the blocks that the driver's player did not win in five tries. An eased boss may be beaten
 # in either way.
 EASED = {
-    "Paris 6a": 1.2, "Paris 7a": 1.2, "Western 10a": 1.2, "Western 14a": 1.2, "Castle 10a": 1.2, "Goblins 10a": 1.2,
-    "Goblins 12a": 1.2, "Goblins 14a": 1.2, "Necro 8a": 1.2, "Farm2 11a": 1.2, "Farm2 14a": 1.2, "Town2 12a": 1.2,
-    "Town2 15a": 1.2, "City2 7a": 1.2, "City2 13a": 1.2, "Dino 14a": 1.2, "Military2 9a": 1.2, "Forest2 7a": 1.2,
-    "Forest2 8a": 1.2, "Apocalypse 2a": 2.4, "Apocalypse 13a": 1.2, "Candy2 3a": 1.2, "Candy2 5a": 1.2,
-    "Candy2 8a": 1.2, "Candy2 13a": 1.2, "ELVES 2a": 1.2, "ELVES 6a": 1.2, "ELVES 8a": 1.2, "ELVES 12a": 1.2,
-    "Dungeon 5a": 1.2, "Dungeon 9a": 1.2, "Dungeon 12a": 1.2, "Dungeon 14a": 1.2, "House 15b": 1.2, "ELVES 8b": 1.2}
+    "Paris 6a": 1.2, "Paris 7a": 1.2, "Western 10a": 1.2, "Western 14a": 1.2, "Castle 10a": 1.2,
+    "Goblins 10a": 1.2, "Goblins 12a": 1.2, "Goblins 14a": 1.2, "Necro 8a": 1.2, "Farm2 11a": 1.2,
+    "Farm2 14a": 1.2, "Town2 12a": 1.2, "Town2 15a": 1.2, "City2 7a": 1.2, "City2 13a": 1.2, "Dino 14a": 1.2,
+    "Military2 9a": 1.2, "Forest2 7a": 1.2, "Forest2 8a": 2.4, "Apocalypse 2a": 3.6, "Apocalypse 13a": 1.2,
+    "Candy2 3a": 1.2, "Candy2 5a": 1.2, "Candy2 8a": 1.2, "Candy2 13a": 2.4, "ELVES 2a": 1.2, "ELVES 6a": 1.2,
+    "ELVES 8a": 2.4, "ELVES 12a": 1.2, "Dungeon 5a": 1.2, "Dungeon 9a": 2.4, "Dungeon 12a": 1.2,
+    "Dungeon 14a": 2.4, "House 15b": 1.2, "ELVES 8b": 1.2, "Candy 12a": 1.2, "Candy 15a": 1.2, "Park 14a": 1.2,
+    "Western 3a": 1.2, "Western 14b": 1.2, "Town2 7a": 2.4, "Dino 5a": 1.2, "Military2 15a": 1.2, "House2 2a": 2.4,
+    "House2 5a": 1.2, "Apocalypse 3a": 1.2, "Apocalypse 7a": 1.2, "Candy2 12a": 1.2, "Candy2 13b": 1.2,
+    "Candy2 15a": 1.2, "ELVES 2b": 1.2, "Dungeon 4a": 1.2, "Necro 2a": 1.2, "Farm2 10a": 1.2, "Town2 5a": 1.2,
+    "Town2 14a": 1.2, "Dino 14b": 1.2, "Military2 10a": 1.2, "House2 12a": 1.2, "Apocalypse 5a": 1.2,
+    "Apocalypse 7b": 1.2, "Apocalypse 12b": 1.2, "Apocalypse 14a": 1.2, "Candy2 3b": 1.2, "Candy2 11a": 1.2,
+    "ELVES 7a": 1.2, "ELVES 10a": 1.2, "Dungeon 3a": 1.2, "Dungeon 7a": 1.2, "Dungeon 11a": 1.2,
+    "Dungeon 11b": 1.2}
 
 # What side tasks ask for, as a share of par or of the scene's stock.
 SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}

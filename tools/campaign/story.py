@@ -14,6 +14,8 @@ BUILD = Path(os.environ.get("NEBRIX_BUILD", ROOT / "build"))
 CATALOGUES = ROOT / "data/catalogues"
 LEVELS = 15
 TASKS_IN_BLOCK = 3
+# The gems that the game asks for a location without a price.
+NO_PRICE = 9999
 
 
 @functools.cache
@@ -123,7 +125,36 @@ class Location:
         return Counter(thing.landmark for thing in self.things() if thing.level <= largest and thing.landmark != "None")
 
 
+@functools.cache
 def locations():
     return [Location(slot, entry["locationType"], entry["sceneId"], entry.get("starsToUnlock", 0),
                      entry.get("cardType") != "Special")
             for slot, entry in enumerate(catalogue("GlobalData")["maps"])]
+
+
+def first_lap(stars_a_level):
+    """Each level of the common locations in turn, with what a player who earns so many stars in it takes home."""
+    for location in (location for location in locations() if location.is_common):
+        for block in (block for block in location.blocks() if block.index == 0):
+            rewards = [task.reward for task in block.tasks[:stars_a_level]]
+            yield location, block, [*rewards, *filter(None, [location.story["levelRewards"].get(block.level)])]
+
+
+@functools.cache
+def arrivals():
+    """The fewest stars that a player can have in each location without the shop, who has saved every gem to open it
+    and those before it early. He earns two or three stars a level."""
+    fewest = {location.name: location.stars for location in locations()}
+    prices = catalogue("MapHardCostDataContainer")["mapHardCostData"]
+    for stars_a_level in (2, 3):
+        stars, gems = 0, 0
+        for _, _, rewards in first_lap(stars_a_level):
+            stars += stars_a_level
+            gems += sum(int(reward.split()[0]) for reward in rewards if reward.endswith(" gems"))
+            cost = 0
+            for location in (location for location in locations() if location.is_common and location.stars > stars):
+                cost += prices.get(location.name, NO_PRICE)
+                if cost > gems:
+                    break
+                fewest[location.name] = min(fewest[location.name], stars)
+    return fewest

@@ -68,6 +68,7 @@ void VIPPromoWindow::ShowPromo(bool interactableFade) {
 void VIPPromoWindow::OnCreate() {
     VIPPackageHandler::Instance().onPurchase.Connect(this, &VIPPromoWindow::Refresh);
     VIPPackageHandler::Instance().onNextDay.Connect(this, &VIPPromoWindow::Refresh);
+    Refresh();
 }
 
 void VIPPromoWindow::Refresh() {

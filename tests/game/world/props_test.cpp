@@ -25,18 +25,22 @@ class Props : public testing::Test {
 protected:
     /// Lays out these lines in a location turned by `turn`, and starts its objects as a match does.
     Node& LayOut(const std::string& lines, float turn = 0, const std::string& catalogue = "Farm") {
+        harness::AddDataFile("layouts/test", "import: [common]\nmain: |\n  " + lines);
+        return Location("test", catalogue, turn).child(0);
+    }
+
+    static Node& Location(const std::string& layout, const std::string& catalogue, float turn) {
         auto& controller = engine::LoadAsset<GameController>("Locations/" + catalogue);
         controller.ApplyStoryMode(GameModeTypes::Classic);
         ApplicationController::gameController = controller;
-        harness::AddDataFile("layouts/test", "import: [common]\nmain: |\n  " + lines);
-        Node& root = harness::Spawn("{name: Location, Layout: test}");
+        Node& root = harness::Spawn("{name: Location, Layout: " + layout + "}");
         root.SetRotation(engine::AngleAxis(turn, engine::kUp));
         LocalInformation::locationGO = root;
         for (ObjScore* object : root.GetAllInChildren<ObjScore>()) {
             object->AwakeActor();
             object->StartActor();
         }
-        return root.child(0);
+        return root;
     }
 
     static void Reset(Node& thing) {
@@ -167,7 +171,8 @@ TEST_F(Props, ASoldierEmptiesHisMagazineReloadsAndShootsOn) {
     std::string acts;
     std::string last;
     RunUntil([&] {
-        if (animator.state() != last && animator.state() != "Aim") acts += animator.state().front();
+        if (animator.state() != last && animator.state() != "Aim" && animator.state() != "Ready")
+            acts += animator.state().front();
         last = animator.state();
         return acts.size() == 13;
     });
@@ -232,6 +237,54 @@ TEST_F(Props, ABigWheelTurnsWhileItsCabinsHangUpright) {
         EXPECT_LT(engine::Angle(cabin.up(), wheel.up()), 0.5f) << arm;
         EXPECT_GT(cabin.position().y, 0) << arm;
     }
+}
+
+TEST_F(Props, MilitarysFlagsAllFlyOneWayHoweverTheBaseIsTurned) {
+    Node& base = Location("military", "Military", 28 + 90);
+    harness::RunFrames();
+    int flags = 0;
+    for (ObjScore* object : base.GetAllInChildren<ObjScore>()) {
+        const Node* cloth = object->node().Find("Cloth");
+        if (!cloth) continue;
+        EXPECT_LT(engine::Angle(cloth->forward(), engine::kForward), 1) << cloth->Path();
+        ++flags;
+    }
+    EXPECT_GT(flags, 10);
+}
+
+TEST_F(Props, DinosPterodactylsFlyBetweenThePointsOfTheirRouteAtRandom) {
+    Node& land = Location("dino", "Dino", 0);
+    const std::vector<Vec3> points{{60, 0, 73}, {66, 0, 67}, {60, 0, 61}, {56, 0, 67}};
+    PathMovement* flier = nullptr;
+    for (PathMovement* mover : land.GetAllInChildren<PathMovement>()) {
+        if (mover->node().name() == "pterodactyl") flier = mover;
+    }
+    ASSERT_TRUE(flier);
+    std::vector<int> visits;
+    const bool wentAcross = RunUntil(
+        [&] {
+            for (int point = 0; point < 4; ++point) {
+                if (!HasReached(flier->node(), points[point]) || (!visits.empty() && visits.back() == point)) continue;
+                visits.push_back(point);
+            }
+            return std::ranges::adjacent_find(visits, [](int a, int b) { return std::abs(a - b) == 2; }) !=
+                   visits.end();
+        },
+        60);
+    EXPECT_TRUE(wentAcross) << visits.size() << " points visited";
+}
+
+TEST_F(Props, AFallingStarFallsTumblingAndNeverStops) {
+    const Node& sky = harness::Spawn(
+        "{name: Sky, children: [{name: Impact, position: [70, 0, 120]}, {use: world/falling_star, with: {model: "
+        "apocalypse/meteor, target: Impact}, position: [-40, 150, 60]}]}");
+    Node& meteor = *sky.Find("FallingStar");
+    const engine::Quat pose = meteor.rotation();
+    RunSeconds(2);
+    EXPECT_NEAR(meteor.position().y, 150 - 12, 0.5f);
+    EXPECT_GT(engine::Angle(meteor.rotation(), pose), 90);
+    RunSeconds(30);
+    EXPECT_LT(meteor.position().y, 0);
 }
 
 TEST(TumbleAxis, IsBiasedByTheHeading) {

@@ -18,10 +18,14 @@ public:
             return Follow(route, track->NextPoint(placement.position), track->closed);
         }
         if (_beat.empty()) throw std::invalid_argument(placement.source + ": this mover must be placed 'along' a way");
+        // Drawn about the mover's spot, then laid into the location.
+        route.node().SetPosition(placement.position);
         route.nodes.clear();
         for (engine::Vec2 point : _beat) {
             route.nodes.emplace_back(placement.matrix() * engine::Vec4(point.x, 0, point.y, 1));
+            route.nodes.back() -= placement.position;
         }
+        route.CorrectPositionPolyline();
         Follow(route, 0, true);
     }
 

@@ -25,7 +25,7 @@ Vec3 TumbleAxis(const engine::Node& thing, Vec3 towards) {
 }
 
 void SlerpToLookAt::Describe(engine::Fields& fields) {
-    fields.Required("target", _target);
+    fields.Optional("target", _target);
     fields.Optional("fallSpeed", _fallSpeed);
     fields.Optional("spinSpeed", _spinSpeed);
 }

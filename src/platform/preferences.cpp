@@ -1,5 +1,7 @@
 #include "platform/preferences.h"
 
+#include <algorithm>
+
 #include "engine/base/folders.h"
 #include "platform/storage/cipher.h"
 #include "platform/storage/preference_file.h"
@@ -32,6 +34,14 @@ std::optional<Preferences::Value> Preferences::Find(std::string_view key) const 
     const std::scoped_lock lock(_mutex);
     const auto found = _values.find(key);
     return found == _values.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::string> Preferences::Keys() const {
+    const std::scoped_lock lock(_mutex);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _values) keys.push_back(key);
+    std::ranges::sort(keys);
+    return keys;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,8 @@ public:
 
     bool HasKey(std::string_view key) const;
     std::optional<Value> Find(std::string_view key) const;
+    /// Every key, sorted.
+    std::vector<std::string> Keys() const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     bool GetBool(std::string_view key, bool fallback = false) const { return GetInt(key, fallback) != 0; }

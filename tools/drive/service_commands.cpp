@@ -61,6 +61,16 @@ Command::Handler Access(platform::Preferences& (*store)()) {
 const Command kPref("pref", Access(platform::Prefs));
 const Command kPlain("plain", Access(platform::PlainPrefs));
 
+Json ReadAll(const platform::Preferences& store) {
+    Json values = Json::object();
+    for (const std::string& key : store.Keys()) values[key] = Read(store, key);
+    return values;
+}
+const Command kStored("stored", [](Words&, Json& answer) {
+    answer["prefs"] = ReadAll(platform::Prefs());
+    answer["plain"] = ReadAll(platform::PlainPrefs());
+});
+
 void SetRemoteValue(Words& words, Json&) {
     const std::string key = words.Text();
     desktop::PublishRemoteValue(key, words.Text());

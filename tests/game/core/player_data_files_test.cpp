@@ -53,11 +53,37 @@ TEST(PlayerDataFiles, ADamagedFileReadsAsAbsent) {
 
 TEST(PlayerDataFiles, AFailedWriteKeepsTheOldValue) {
     Files::SetKey("map/level", "text", "old");
-    fs::create_directory(FileOf("text.tmp"));
+    fs::create_directories(FileOf("text.tmp") / "inside");
     harness::ExpectError("Cannot write");
 
     Files::SetKey("map/level", "text", "new");
     EXPECT_EQ(Files::GetString("map/level", "text"), "old");
+}
+
+TEST(PlayerDataFiles, WhatStandsInTheWayIsSetAside) {
+    const fs::path level = FileOf("").parent_path();
+    const fs::path cases[] = {engine::Folders::saves() / "UserData", level.parent_path(), level, FileOf("text")};
+    for (const fs::path& obstacle : cases) {
+        PlayerFiles::DeleteAll();
+        fs::create_directories(obstacle.parent_path());
+        if (obstacle == FileOf("text")) {
+            fs::create_directories(obstacle / "inside");
+        } else {
+            std::ofstream(obstacle) << "nonsense";
+        }
+        Files::SetKey("map/level", "text", "kept");
+        EXPECT_EQ(Files::GetString("map/level", "text"), "kept") << obstacle;
+        EXPECT_TRUE(fs::exists(obstacle.string() + ".unreadable-1")) << obstacle;
+        fs::remove_all(obstacle.string() + ".unreadable-1");
+    }
+}
+
+TEST(PlayerDataFiles, WorkersMeetingTheSameObstacleAllGetThrough) {
+    PlayerFiles::DeleteAll();
+    std::ofstream(engine::Folders::saves() / "UserData") << "nonsense";
+    for (uint8_t i = 0; i < 32; ++i) Files::SetKeyAsync(fmt::format("shared/{}", i), "value", i);
+    engine::Workers::Drain();
+    for (uint8_t i = 0; i < 32; ++i) EXPECT_EQ(Files::GetByte(fmt::format("shared/{}", i), "value", 99), i);
 }
 
 TEST(PlayerDataFiles, NothingLeavesTheRoot) {

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "engine/base/folders.h"
 #include "engine/base/log.h"
 #include "game/core/files/encryptor.h"
+#include "platform/storage/set_aside.h"
 
 namespace nebrix {
 namespace {
@@ -59,19 +61,45 @@ std::error_code WriteWhole(const fs::path& file, const Bytes& content) {
 }
 
 /// Goes through a file beside the real one, so that an interrupted write leaves the old value.
+std::error_code TryWrite(const fs::path& file, std::span<const uint8_t> payload) {
+    const fs::path temporary = fs::path(file) += ".tmp";
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (!error) error = WriteWhole(temporary, Encryptor::Encrypt(payload));
+    if (!error) fs::rename(temporary, file, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    }
+    return error;
+}
+
+/// Sets aside a file where the store needs a folder, or a folder where it needs a file. One thread at a time, as
+/// writers on others may meet the same one.
+void ClearTheWay(const fs::path& file) {
+    static std::mutex clearing;
+    const std::scoped_lock lock(clearing);
+    std::error_code error;
+    fs::path folder = engine::Folders::saves();
+    for (const fs::path& part : file.parent_path().lexically_relative(folder)) {
+        folder /= part;
+        if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+            platform::SetAside(folder, "a file stands where the store keeps a folder");
+            return;
+        }
+    }
+    if (fs::is_directory(file, error)) platform::SetAside(file, "a folder stands where the store keeps a value");
+}
+
 void Write(std::string_view path, std::string_view key, std::span<const uint8_t> payload) {
     const auto file = Locate(path, key);
     if (!file) return;
-    const fs::path temporary = fs::path(*file) += ".tmp";
-
-    std::error_code error;
-    fs::create_directories(file->parent_path(), error);
-    if (!error) error = WriteWhole(temporary, Encryptor::Encrypt(payload));
-    if (!error) fs::rename(temporary, *file, error);
-    if (!error) return;
-
-    engine::Log::Error("Cannot write {}: {}", file->string(), error.message());
-    fs::remove(temporary, error);
+    std::error_code error = TryWrite(*file, payload);
+    if (error) {
+        ClearTheWay(*file);
+        error = TryWrite(*file, payload);
+    }
+    if (error) engine::Log::Error("Cannot write {}: {}", file->string(), error.message());
 }
 
 }  // namespace

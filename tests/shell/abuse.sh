@@ -1,0 +1,10 @@
+#!/bin/bash
+# A short form of each abuse in tools/abuse: random input while services fail, kills at random moments, and damaged
+# saves, absurd remote values, clock jumps and a full disk.
+set -u
+abuse=(tools/abuse/abuse --drive "$1/nebrix-drive" --jobs 3)
+failed=0
+"${abuse[@]}" monkey --seeds 1 --inputs 300 --failures "none,network silent,store fail" || failed=1
+"${abuse[@]}" kill --games 1 --kills 8 || failed=1
+"${abuse[@]}" damage --files 1 --texts 2 --remote 0 --harms flip,nonsense || failed=1
+exit $failed

@@ -46,7 +46,8 @@ public:
             {2, &Monkey::Type},        {10, &Monkey::Wait},       {2, &Monkey::JumpClock}};
         int roll = _random.Range(0, 100);
         for (const Choice& choice : kChoices) {
-            if ((roll -= choice.percent) < 0) return (this->*choice.act)();
+            roll -= choice.percent;
+            if (roll < 0) return (this->*choice.act)();
         }
     }
 

@@ -27,7 +27,7 @@ void ExpectCatalogue(const DataNode& path) {
 }
 
 DataNode ReadWithBases(std::string_view path, int depth = 0) {
-    const DataNode data = DataFiles::Read(FileOf(path));
+    DataNode data = DataFiles::Read(FileOf(path));
     const DataNode* base = data.Find("use");
     if (!base) return data;
     if (depth == kMaxBases) base->Fail("this catalogue extends itself");

@@ -82,7 +82,7 @@ DataNode FillParameters(const DataNode& file, const DataNode& arguments) {
         }
     }
     const DataNode body = file.Without("params").Without("fragment");
-    const DataNode filled = parameters.empty() ? body : Substitute(body, parameters);
+    DataNode filled = parameters.empty() ? body : Substitute(body, parameters);
     if (passedOn.empty()) return filled;
     return file.WithEntries({{"with", arguments.WithEntries(std::move(passedOn))}}).LaidOver(filled);
 }

@@ -58,7 +58,7 @@ std::vector<uint8_t> MakeDistanceField(std::span<const uint8_t> coverage, Size s
     for (int y = shrink / 2; y < size.y; y += shrink) {
         for (int x = shrink / 2; x < size.x; x += shrink) {
             const float depth = std::sqrt(inside[y * size.x + x]) - std::sqrt(outside[y * size.x + x]);
-            field.push_back(static_cast<uint8_t>(255 * Clamp01(0.5f + depth / (2 * reach)) + 0.5f));
+            field.push_back(static_cast<uint8_t>(std::lround(255 * Clamp01(0.5f + depth / (2 * reach)))));
         }
     }
     return field;

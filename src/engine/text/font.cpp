@@ -86,6 +86,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const float em = faces().unitsPerEm;
     std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, Vec2(places[i].x_offset, places[i].y_offset) / em,
                           static_cast<float>(places[i].x_advance) / em});

@@ -66,7 +66,7 @@ bool Run::PlayLine(const std::string& text, const std::filesystem::path& folder,
 Json Run::Answer(const std::vector<std::string>& line) {
     const std::string& name = line[0];
     Words words({line.begin() + 1, line.end()});
-    const Json ok{{"ok", true}};
+    Json ok{{"ok", true}};
 
     if (name == "expect") {
         const Json actual = Select(_lastAnswer, words.Text());

@@ -88,6 +88,7 @@ float LinearLayout::PreferredHeight(float width) const {
     const std::vector<float> widths = settings().axis == Axis::Horizontal ? Lengths(items, Axis::Horizontal, {inner, 0})
                                                                           : std::vector<float>(items.size(), inner);
     std::vector<float> heights;
+    heights.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) heights.push_back(NaturalLength(*items[i], Axis::Vertical, widths[i]));
     return Extent(heights, Axis::Vertical) + settings().padding.total().y;
 }

@@ -10,6 +10,7 @@ const engine::MaterialPtr& MaterialsPool::GetMaterial(const engine::MaterialPtr&
 
 std::vector<engine::MaterialPtr> MaterialsPool::GetMaterials(const std::vector<engine::MaterialPtr>& materials) {
     std::vector<engine::MaterialPtr> copies;
+    copies.reserve(materials.size());
     for (const engine::MaterialPtr& material : materials) copies.push_back(GetMaterial(material));
     return copies;
 }

@@ -16,7 +16,7 @@ float ToHundredths(float value) {
 ENGINE_COMPONENT(SkinStat);
 
 std::string SkinStat::FormatNumbers(float value, float delta, bool withPlus, bool isMax) {
-    const std::string text = engine::ToText(ToHundredths(value));
+    std::string text = engine::ToText(ToHundredths(value));
     if (ToHundredths(delta) == 0) return text;
     return engine::Format("{0} (<color=#93f500>{1}{2}{3}</color>)", text, isMax ? "max " : "", withPlus ? "+" : "",
                           ToHundredths(delta));

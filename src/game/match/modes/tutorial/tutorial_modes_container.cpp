@@ -71,6 +71,7 @@ int TutorialModesContainer::GetModeTime(GameModeTypes mode) const {
 
 std::vector<TutorialModeParameter> TutorialModesContainer::GetDefaultModeParameters() const {
     std::vector<TutorialModeParameter> order;
+    order.reserve(_tutorialModes.size());
     for (const GameModeTypes mode : _tutorialModes) order.push_back({mode, GetModeTime(mode)});
     return order;
 }

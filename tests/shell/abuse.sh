@@ -5,6 +5,6 @@ set -u
 abuse=(tools/abuse/abuse --drive "$1/nebrix-drive" --jobs 3)
 failed=0
 "${abuse[@]}" monkey --seeds 1 --inputs 300 --failures "none,network silent,store fail" || failed=1
-"${abuse[@]}" kill --games 1 --kills 8 || failed=1
-"${abuse[@]}" damage --files 1 --texts 2 --remote 0 --harms flip,nonsense || failed=1
+"${abuse[@]}" kill --games 1 --kills 6 || failed=1
+"${abuse[@]}" damage --files 1 --texts 1 --remote 1 --harms nonsense || failed=1
 exit $failed

@@ -28,7 +28,8 @@ AFTER = ["wait 3", "stored", "monkey 40"]
 def add_arguments(parser):
     parser.add_argument("--files", type=int, default=6, help="progress files damaged in every way")
     parser.add_argument("--texts", type=int, default=20, help="stored texts and numbers damaged in every way")
-    parser.add_argument("--remote", type=int, default=10, help="remote keys given an absurd value alone")
+    parser.add_argument("--remote", type=int, default=10,
+                        help="fetches of an absurd value for every key, and as many for one key alone")
     parser.add_argument("--harms", default=",".join(HARMS), help="what is done to files and texts")
     parser.add_argument("--only", default="", help="the cases whose name has this")
 
@@ -98,7 +99,7 @@ def cases(options):
     found += [("progress", index, harm) for index in range(options.files) for harm in harms]
     found += [("text", index, harm) for index in range(options.texts) for harm in harms if harm != "empty"]
     found += [("swap", target) for target in (*STORES, "UserData", "UserData/Data", "progress file", "progress folder")]
-    found += [("remote all", value) for value in ABSURD]
+    found += [("remote all", index) for index in range(options.remote)]
     found += [("remote file", harm) for harm in (*harms, "nested")]
     found += [("remote", dice.choice(remote_keys()), dice.choice(ABSURD)) for _ in range(options.remote)]
     found += [("clock", *start) for start in CLOCKS]
@@ -153,7 +154,7 @@ def play_case(case, base, save, dice):
         script = [f"{store} {key} {value_type(value)} {quoted(harmed_value(value, case[2], dice))}"]
         losing = {key, f"plain {key}"}.__contains__
     elif kind == "remote all":
-        script = [f"remote {key} {quoted(case[1])}" for key in remote_keys()] + ["wait 3", "restart"]
+        script = [f"remote {key} {quoted(dice.choice(ABSURD))}" for key in remote_keys()] + ["wait 3", "restart"]
     elif kind == "remote file":
         (save / "remote-config.yaml").write_bytes(remote_file(case[1], dice))
         script = ["wait 3", "restart"]

@@ -85,8 +85,8 @@ class Baseline:
                              wrapper=wrapper)
 
     def copy(self, to):
-        shutil.copytree(self.folder, to, ignore=shutil.ignore_patterns("logs"))
-        return to
+        subprocess.run(["cp", "-a", self.folder, to], check=True)
+        shutil.rmtree(to / "logs", ignore_errors=True)
 
 
 def cases(options):

@@ -2,6 +2,7 @@
 
 import random
 import threading
+import time
 from pathlib import Path
 
 from game import Fault, Game, drive_command, keepers, lost, scratch_folder
@@ -31,16 +32,20 @@ def check(answer, doing):
 
 
 def kill_during(game, lines, delay):
-    """Plays the lines and kills the game `delay` seconds after the first, whether they are through by then or not."""
+    """Plays the lines and kills the game `delay` seconds after the first, whether they are through by then or not.
+    The seconds that the lines took when they were through first."""
     killed = threading.Event()
     timer = threading.Timer(delay, lambda: killed.set() or game.kill_game())
+    started = time.monotonic()
     timer.start()
     for line in lines:
         answer = game.send(line)
         if killed.is_set():
             break
         check(answer, line)
+    took = None if killed.is_set() else time.monotonic() - started
     timer.join()
+    return took
 
 
 def run(seed, options):
@@ -51,11 +56,14 @@ def run(seed, options):
                     log)
         try:
             check(game.send(MENU), "the first start")
+            # How long each activity takes here, so that most kills land inside one.
+            seconds = {lines: estimate for lines, estimate in ACTIVITIES}
             for kill in range(options.kills):
                 before = keepers(check(game.send("stored"), "stored"))
-                lines, seconds = dice.choice(ACTIVITIES)
+                lines = dice.choice(ACTIVITIES)[0]
                 line = lines[0]
-                kill_during(game, lines, dice.uniform(0, seconds))
+                if took := kill_during(game, lines, dice.uniform(0, seconds[lines])):
+                    seconds[lines] = took
                 check(game.send("kill"), f"kill {kill} during {line}")
                 check(game.send(MENU), f"the start after kill {kill} during {line}")
                 if losses := lost(before, keepers(check(game.send("stored"), "stored"))):

@@ -65,10 +65,14 @@ xdotool type --delay 100 4321
 click "Zints Count Editor/Widgets/Set"
 # The field keeps the keys while it has them, so the picture is taken once the panel is closed.
 click "Panel/Close"
-xdotool keydown shift key s keyup shift sleep 3
+xdotool keydown shift key s keyup shift
 
-shot=$(find "$scratch/saves/desktop" -name '*.png' 2>/dev/null | head -1)
-[ -n "$shot" ] || fail "Shift+S saved no picture"
+# A picture four times the screen takes a while, the more so under the sanitizers.
+deadline=$((SECONDS + 120))
+until shot=$(find "$scratch/saves/desktop" -name '*.png' 2>/dev/null | head -1) && [ -n "$shot" ]; do
+    ((SECONDS < deadline)) || fail "Shift+S saved no picture"
+    sleep 0.5
+done
 file "$shot" | grep -q "$((WIDTH * 4)) x $((HEIGHT * 4))" || fail "the picture is not four times the window: $(file "$shot")"
 
 kill -TERM $game

@@ -27,6 +27,8 @@ public:
 
 private:
     bool HasWon() const { return _hasEnded && Is::Place() == 1; }
+    /// Before the first bite every hole ties for first place, which earns no place.
+    bool HasScored() const { return Is::Points() > 0; }
     bool UsedAny() const { return Is::IsAnyBoosterActivated(); }
     bool UsedForbidden() const { return Is::IsBoosterActivated(_task.unavailableBooster); }
     bool WearsSkin() const { return Is::IsSkinUsed(_task.skinDataId); }
@@ -93,7 +95,7 @@ bool Evaluation::Run(TaskType type) {
         case AbsorbEnemies:         return Progress(Is::Kills());
         case AbsorbBoss:            return FinishWhen(InGameTaskData::GetIsBossKilled());
         case UseBooster:            return Progress(Is::BoosterUses());
-        case CompleteOnRating:      return Is::CheckProgressRevert(_task, Is::Place());
+        case CompleteOnRating:      return Is::CheckProgressRevert(_task, Is::Place(), !HasScored());
         case WithoutBooster:        return FinishWhen(_hasEnded && !UsedForbidden());
         case WithoutBoosters:       return FinishWhen(_hasEnded && !UsedAny());
         case YouCannotBeAbsorbed:   return FinishWhen(_hasEnded && !InGameTaskData::GetPlayerWasKilled());

@@ -18,6 +18,7 @@ struct Snapshot {
     Vec2 pointerPosition{0};
 
     Keys pressed;
+    Keys released;
     Keys typed;
     std::string text;
     std::vector<PointerEvent> pointerEvents;
@@ -49,8 +50,10 @@ void DropTrailingMoves(std::vector<PointerEvent>& events, int pointer) {
 }  // namespace
 
 bool Input::IsHeld(Key key) {
-    // A key that went down and up again between two frames counts for one.
-    return Current().held[Bit(key)] || WasPressed(key);
+    // Held at any moment between the two frames, so that Shift and a letter tapped together count together
+    // even when the frames fall between their presses and releases.
+    const Snapshot& current = Current();
+    return current.held[Bit(key)] || current.pressed[Bit(key)] || current.released[Bit(key)];
 }
 
 bool Input::WasPressed(Key key) {
@@ -88,6 +91,7 @@ Vec2 Input::wheel() {
 void Input::SendKey(Key key, bool down) {
     Snapshot& next = Next();
     if (down && !next.held[Bit(key)]) next.pressed.set(Bit(key));
+    if (!down && next.held[Bit(key)]) next.released.set(Bit(key));
     if (down) next.typed.set(Bit(key));
     next.held[Bit(key)] = down;
 }

@@ -158,6 +158,19 @@ TEST_F(InterfaceInput, AFieldEditsWholeCharacters) {
     EXPECT_EQ(field.text(), "ä€");
 }
 
+TEST(Input, AKeyCountsAsHeldInTheFrameThatSawItReleased) {
+    Input::SendKey(Key::Shift, true);
+    harness::RunFrames();
+    Input::SendKey(Key::S, true);
+    Input::SendKey(Key::S, false);
+    Input::SendKey(Key::Shift, false);
+    harness::RunFrames();
+    EXPECT_TRUE(Input::IsHeld(Key::Shift));
+    EXPECT_TRUE(Input::WasPressed(Key::S));
+    harness::RunFrames();
+    EXPECT_FALSE(Input::IsHeld(Key::Shift));
+}
+
 TEST(Input, PlacelessTouchesCountUntilTheyAreReleased) {
     Input::SendPointer({Phase::Down, 0, kMiddle});
     Input::SendPlacelessTouches(4);

@@ -148,6 +148,26 @@ TEST_F(GameAds, InterstitialsSkipTheFirstChanceKeepTheirDistanceAndEndWithNoAds)
     EXPECT_TRUE(GameADS::IsLoadRewarded());
 }
 
+TEST_F(GameAds, TheFirstChanceIsShownWhenStartUpOrTheSkippedTutorialSaySo) {
+    const auto firstChanceShows = [this](std::string_view key, bool value) {
+        platform::PlainPrefs().DeleteKey("IsNeedSkipAds");
+        platform::PlainPrefs().DeleteKey("IsSkippedAds");
+        platform::Prefs().SetBool(key, value);
+        GameADS::LoadInterstitial();
+        RunSeconds(0.1f);
+        EXPECT_TRUE(ShowInterstitial());
+        const bool shown = OpenSheet() != nullptr;
+        if (shown) CloseSheet();
+        platform::Prefs().DeleteKey(key);
+        RunSeconds(31);
+        return shown;
+    };
+    StartWithConsent();
+    EXPECT_FALSE(firstChanceShows("IsNeedSkipAds", true));
+    EXPECT_TRUE(firstChanceShows("IsNeedSkipAds", false)) << "the remote switch, as start-up stored it";
+    EXPECT_TRUE(firstChanceShows("IsSkippedAds", true)) << "a skipped tutorial";
+}
+
 TEST_F(GameAds, AnErrorWhileShowingEndsTheFlowOnceAndReloadsWithGrowingWaits) {
     platform::PlainPrefs().SetInt("IsNeedSkipAds", 0);
     StartWithConsent();

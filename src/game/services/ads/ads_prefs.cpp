@@ -6,6 +6,7 @@ namespace nebrix {
 namespace {
 
 using platform::PlainPrefs;
+using platform::Prefs;
 
 constexpr std::string_view kAge = "Age";
 constexpr std::string_view kIsNoAds = "IsNoAdsPurchased";
@@ -35,8 +36,12 @@ void ADSPrefs::SaveIsNoADS(bool isNoAds) {
     PlainPrefs().SetBool(kIsNoAds, isNoAds);
 }
 
+// Start-up stores the remote wish in the game's own store, and so does skipping the tutorial with its mark; a
+// value of this service's own comes first.
 bool ADSPrefs::IsNeedSkipADS() {
-    return PlainPrefs().GetInt(kIsNeedSkip, 1) == 1 && !PlainPrefs().HasKey(kIsSkipped);
+    const bool isWanted =
+        PlainPrefs().HasKey(kIsNeedSkip) ? PlainPrefs().GetInt(kIsNeedSkip) == 1 : Prefs().GetBool(kIsNeedSkip, true);
+    return isWanted && !PlainPrefs().HasKey(kIsSkipped) && !Prefs().HasKey(kIsSkipped);
 }
 
 void ADSPrefs::SetSkipADS() {

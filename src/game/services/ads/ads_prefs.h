@@ -6,8 +6,8 @@
 
 namespace nebrix {
 
-/// What the advertisement service keeps, in the plain store. Keys of the same name in the encrypted store are
-/// other values.
+/// What the advertisement service keeps, in the plain store. Of the keys of the same name in the encrypted store, only
+/// the two of the first-chance skip are read.
 class ADSPrefs {
 public:
     static bool HasSavedAge();

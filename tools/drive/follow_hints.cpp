@@ -60,7 +60,7 @@ const Command kFollow("follow", [](Words& words, Json& answer) {
             if (turn == kMostTurns) throw Failure(fmt::format("stuck at stage {}", tutorial.data().lastStage));
             TakeTurn(answer);
         }
-    } catch (const FrameStop::Reached&) {
+    } catch (const FrameStop::Reached&) {  // NOLINT(bugprone-empty-catch): reached within a turn, as asked
     }
     answer["stage"] = tutorial.data().lastStage;
     answer["completed"] = tutorial.isTutorialCompleted();

@@ -86,6 +86,10 @@ void CollectGarbage() {
     garbage().names.clear();
 }
 
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the calls' own convention
+}
+
 void ResetState() {
     for (GLenum test : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(test);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -138,8 +142,7 @@ void Program::Set(const char* uniform, std::span<const Vec4> values) const {
 
 void SetAttribute(int location, int count, GLenum type, size_t stride, size_t offset, int divisor) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride), BufferOffset(offset));
     glVertexAttribDivisor(location, divisor);
 }
 

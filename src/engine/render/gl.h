@@ -37,6 +37,8 @@ private:
 /// Deletes the names that were dropped since the last call.
 void CollectGarbage();
 void ResetState();
+/// A place in the bound buffer, in the pointer form that the calls taking one want.
+const void* BufferOffset(size_t bytes);
 
 /// The sources get "#version 300 es", high precision and `defines` put before them. Throws when they do not build.
 class Program {

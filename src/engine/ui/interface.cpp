@@ -34,7 +34,8 @@ class Collector {
 public:
     void AddRoot(const Canvas& root) {
         const bool onScreen = root.space() == Canvas::Space::Screen;
-        Visit(root.node(), root, {.clip = WholeScreen(), .takesInput = onScreen}, nullptr);
+        if (root.enabled())
+            Visit(root.node(), root, {.clip = WholeScreen(), .takesInput = onScreen}, NewSheet(root, root));
     }
 
     std::vector<ShownNode> InOrder() {
@@ -46,19 +47,24 @@ public:
 private:
     using Sheet = std::vector<ShownNode>;
 
-    void Visit(Node& node, const Canvas& root, Inherited inherited, Sheet* sheet) {
+    Sheet& NewSheet(const Canvas& root, const Canvas& canvas) {
+        const std::pair rank(root.space() == Canvas::Space::Screen, canvas.sortOrder());
+        return _sheets.emplace(rank, Sheet())->second;
+    }
+
+    void Visit(Node& node, const Canvas& root, Inherited inherited, Sheet& parentSheet) {
         const Canvas* canvas = node.Get<Canvas>();
         if (canvas && !canvas->enabled()) return;
-        if (canvas && (!sheet || canvas->HasSortOrder())) {
-            const std::pair rank(root.space() == Canvas::Space::Screen, canvas->sortOrder());
-            sheet = &_sheets.emplace(rank, Sheet())->second;
+        Sheet* sheet = &parentSheet;
+        if (canvas && canvas != &root && canvas->HasSortOrder()) {
+            sheet = &NewSheet(root, *canvas);
             inherited.clip = WholeScreen();
         }
         RectTransform& rect = RectTransform::Of(node);
         ForEachLive<Element>(node, [&](const Element& element) { element.Affect(inherited); });
         sheet->push_back({&node, &rect, &root, inherited});
         for (int i = 0; i < node.childCount(); ++i) {
-            if (node.child(i).IsActive()) Visit(node.child(i), root, inherited, sheet);
+            if (node.child(i).IsActive()) Visit(node.child(i), root, inherited, *sheet);
         }
     }
 

@@ -18,7 +18,8 @@ void LineLog::Append(std::string_view line) {
         if (_size + length > _maxSize) return;
     }
     _stream.clear();
-    _stream << line << std::endl;
+    // Flushed at once, so that a killed game keeps its last words.
+    _stream << line << '\n' << std::flush;
     _size += length;
 }
 

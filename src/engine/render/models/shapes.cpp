@@ -39,7 +39,9 @@ public:
     }
 
     Mesh Build() && {
-        (this->*Find(_line.command()))();
+        const Method method = Find(_line.command());
+        if (!method) _line.Fail("no such shape");
+        (this->*method)();
         return std::move(_mesh);
     }
 

@@ -171,7 +171,7 @@ int Batcher::Flush(Size screen, Size target) {
         if (batch.key.texture) batch.key.texture->Bind();
         SetScissor(batch.key.scissor, Vec2(target) / Vec2(screen));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
+                       gl::BufferOffset(offset));
         offset += batch.indices.size() * sizeof(uint32_t);
     }
     gl::ResetState();

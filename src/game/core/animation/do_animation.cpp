@@ -24,7 +24,10 @@ void DoAnimation::OnEnable() {
 void DoAnimation::Play(std::function<void()> onComplete) {
     _activeSegments.clear();
     if (_type == DoAnimationType::Individual) {
-        for (const auto& segment : _segments) PlayOn(segment->target() ? *segment->target() : node(), *segment, 0);
+        for (const auto& segment : _segments) {
+            engine::Node* target = segment->target();
+            PlayOn(target ? *target : node(), *segment, 0);
+        }
     } else {
         for (int i = 0; i < node().childCount(); ++i) {
             const float delay = static_cast<float>(i) * _beforeStartDelayOffset;

@@ -50,6 +50,10 @@ private:
         const EventStageData& stage = event.stage(result.stageIndex);
         _itemImage->SetSprite(stage.icon);
         _task->Init(stage, result.previousProgress);
+        return CountFinds(result);
+    }
+
+    engine::Routine CountFinds(StageResult result) {
         co_await engine::RealSeconds(_showPopupDelay);
         for (int found = result.previousProgress + 1; found <= result.progress; ++found) {
             _task->SetProgress(found);

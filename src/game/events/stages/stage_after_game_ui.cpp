@@ -33,6 +33,10 @@ public:
 private:
     engine::Routine Present(const StageEventParameters& event, StageResult result) override {
         _icon->SetSprite(event.stage(result.stageIndex).icon);
+        return CountUp(result);
+    }
+
+    engine::Routine CountUp(StageResult result) {
         const auto show = [this](int count) { _counterText->SetText(engine::Format("x{0}", count)); };
         co_await engine::Tween::Between(this, 0, result.progress, _countAnimationDuration, show)
             .Ease(engine::Ease::Linear)

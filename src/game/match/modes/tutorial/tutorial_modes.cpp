@@ -145,8 +145,9 @@ public:
         if (Match::enemiesLevels.size() == 1) Win();
     }
 
+    // The tutorial offers no last chance: a swallowed player goes the standard way, past the royale's offer.
     void OnEnemyEatPlayer(Enemy& killer, PlayerControl& player) override {
-        StandardModeHandler::OnEnemyEatPlayer(killer, player);
+        StandardModeHandler::OnEnemyEatPlayer(killer, player);  // NOLINT(bugprone-parent-virtual-call)
     }
     void OnPlayerLevelUp(PlayerControl&) override {}
     void OnEnemyLevelUp(Enemy&) override {}

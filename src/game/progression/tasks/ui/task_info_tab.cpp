@@ -17,14 +17,13 @@
 namespace nebrix {
 namespace {
 
-/// A booster that is still locked is handed out as another kind, and looks like that one.
-const TaskRewardsIcoStates& LooksAsGranted(const RewardLink& reward, const TaskRewardsIcoStates& designed) {
+/// A booster that is still locked is handed out as another kind, and looks like that one; null when the reward is
+/// granted as designed.
+const TaskRewardsIcoStates* LooksOfStandIn(const RewardLink& reward) {
     const std::optional<BoosterType> booster = reward.booster();
-    if (!booster || BoostersController::IsBoosterOpened(*booster)) return designed;
+    if (!booster || BoostersController::IsBoosterOpened(*booster)) return nullptr;
     const std::optional<BoosterType> other = BoostersTypeContainer::LoadFromResources().TryGetTypeForChange(*booster);
-    const TaskRewardsIcoStates* looks =
-        other ? RewardsIcoContainer::LoadFromResources().GetBoosterIco(*other) : nullptr;
-    return looks ? *looks : designed;
+    return other ? RewardsIcoContainer::LoadFromResources().GetBoosterIco(*other) : nullptr;
 }
 
 std::string ValueText(const BaseBonus& bonus) {
@@ -100,7 +99,8 @@ void TaskInfoTab::SetLocked(bool isLocked) {
 
 void TaskInfoTab::SetIcon(const RewardLink& reward, const TaskRewardsIcoStates& looks) {
     DestroyIcons();
-    const TaskRewardsIcoStates& shown = LooksAsGranted(reward, looks);
+    const TaskRewardsIcoStates* standIn = LooksOfStandIn(reward);
+    const TaskRewardsIcoStates& shown = standIn ? *standIn : looks;
     shown.simpleState.Instantiate(*_simpleRewardIcoParent);
     shown.activeState.Instantiate(*_activeRewardIcoParent);
     shown.claimedState.Instantiate(*_claimedRewardIcoParent);

@@ -101,7 +101,7 @@ public:
     void OnEatFoodMath(ObjScore& food) override { RespawnFood(food, _parameters.timeToRespawnFood); }
 
     void OnPlayerEatEnemy(PlayerControl& player, IEatable& eaten) override {
-        Match::gameManagerComp->RespawnLater(eaten);
+        player.StartWaitingRespawnEnemy(eaten);
         ScoreEatenBot(player);
         ++Match::enemiesKills.at(player);
         if (AddProgress()) EndAfterDelay(&EnemiesHuntGameModeHandler::OnWin);
@@ -116,7 +116,7 @@ public:
         EndAfterDelay(&EnemiesHuntGameModeHandler::OnLose);
     }
 
-    void OnEnemyEatEnemy(Enemy&, Enemy& eaten) override { Match::gameManagerComp->RespawnLater(eaten); }
+    void OnEnemyEatEnemy(Enemy& eater, Enemy& eaten) override { eater.StartWaitRespawnEnemy(eaten); }
 
     int GetScoreByEnemyEatingEnemy(Enemy& enemy, int level) override {
         constexpr float kObjectsWorth = 3;

@@ -138,7 +138,7 @@ void GameManager::StopGameReaction(const Sound& sound) {
     const BaseGameModeParameters* parameters = controller().modeParameters;
     BookProgress();
     BookKills();
-    if (mode->isHaveStoryTasks()) Match::gameTaskController->RefreshCompleteTasks(false);
+    if (mode->isHaveStoryTasks()) Match::gameTaskController->CheckAfterMatch();
     ActionAchievements::UpdateKillsAchievements();
 
     engine::Time::SetScale(0);

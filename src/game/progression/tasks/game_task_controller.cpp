@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/containers/prefabs_container.h"
+#include "game/core/prefs/map_navigation_prefs.h"
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
 #include "game/hud/game_action_ui.h"
@@ -23,6 +24,8 @@ constexpr float kMessageHiddenY = 100;
 constexpr float kMessageSlideSeconds = 0.5f;
 constexpr float kMessageLeavesAfterSeconds = 1.5f;
 constexpr float kMessagePortraitScale = 0.9f;
+/// The selected level that the stored final-level mark stands for.
+constexpr int kFinalLevel = 5;
 
 bool IsFinished(int slot) {
     return TaskDataExtension::IsFinishedTask(MapsDataBase::GetTask(slot));
@@ -99,6 +102,11 @@ void GameTaskController::RefreshCompleteTasks(bool hasGameEnded) {
     }
     if (changed) MapsDataBase::SaveCurrentTasks();
     if (hasGameEnded) ResetMatchFacts();
+}
+
+void GameTaskController::CheckAfterMatch() {
+    RefreshCompleteTasks(false);
+    MapNavigationPrefs::SaveIsFinalLevel(MapNavigationPrefs::LoadSelectedPlayerLevel() == kFinalLevel);
 }
 
 void GameTaskController::CompleteAllTasks() {

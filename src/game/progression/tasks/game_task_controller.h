@@ -33,6 +33,8 @@ public:
     /// `eaten` is the object just swallowed, or null.
     void RefreshProgressTasks(const ObjectType* eaten, bool ignoreFoodTasks, bool hasGameEnded);
     void RefreshCompleteTasks(bool hasGameEnded);
+    /// The check when a match stops; also notes whether the level played was the final one.
+    void CheckAfterMatch();
     void CompleteAllTasks();
     void OnBoosterUsed(BoosterType type);
     /// Whole seconds on the match clock.

@@ -69,7 +69,7 @@ void ClassicGameModeHandler::OnShowBestScore(ShowBestScoreText& panel) {
 }
 
 void DeathMatchGameModeHandler::OnPlayerEatEnemy(PlayerControl& player, IEatable& eaten) {
-    Match::gameManagerComp->RespawnLater(eaten);
+    player.StartWaitingRespawnEnemy(eaten);
     ScoreEatenBot(player);
     ++Match::enemiesKills.at(player);
     CheckTasks(false);
@@ -81,8 +81,8 @@ void DeathMatchGameModeHandler::OnEnemyEatPlayer(Enemy& killer, PlayerControl& p
     GameControllerInstance::WaitRespawnPlayer();
 }
 
-void DeathMatchGameModeHandler::OnEnemyEatEnemy(Enemy&, Enemy& eaten) {
-    Match::gameManagerComp->RespawnLater(eaten);
+void DeathMatchGameModeHandler::OnEnemyEatEnemy(Enemy& eater, Enemy& eaten) {
+    eater.StartWaitRespawnEnemy(eaten);
 }
 
 int DeathMatchGameModeHandler::GetScoreByEnemyEatingEnemy(Enemy& enemy, int level) {

@@ -274,15 +274,17 @@ TEST_F(Props, DinosPterodactylsFlyBetweenThePointsOfTheirRouteAtRandom) {
     EXPECT_TRUE(wentAcross) << visits.size() << " points visited";
 }
 
-TEST_F(Props, AFallingStarFallsTumblingAndNeverStops) {
+TEST_F(Props, AFallingStarFallsTumblingUnderAnUprightTrailAndNeverStops) {
     const Node& sky = harness::Spawn(
         "{name: Sky, children: [{name: Impact, position: [70, 0, 120]}, {use: world/falling_star, with: {model: "
-        "apocalypse/meteor, target: Impact}, position: [-40, 150, 60]}]}");
+        "apocalypse/meteor, trail: apocalypse/meteor_trail, target: Impact}, position: [-40, 150, 60]}]}");
     Node& meteor = *sky.Find("FallingStar");
-    const engine::Quat pose = meteor.rotation();
+    const Node& rock = *meteor.Find("Rock");
+    const engine::Quat pose = rock.rotation();
     RunSeconds(2);
     EXPECT_NEAR(meteor.position().y, 150 - 12, 0.5f);
-    EXPECT_GT(engine::Angle(meteor.rotation(), pose), 90);
+    EXPECT_GT(engine::Angle(rock.rotation(), pose), 90);
+    EXPECT_LT(engine::Angle(meteor.rotation(), engine::Quat(1, 0, 0, 0)), 0.1f);
     RunSeconds(30);
     EXPECT_LT(meteor.position().y, 0);
 }

@@ -148,7 +148,7 @@ TEST_F(GameAds, InterstitialsSkipTheFirstChanceKeepTheirDistanceAndEndWithNoAds)
     EXPECT_TRUE(GameADS::IsLoadRewarded());
 }
 
-TEST_F(GameAds, TheFirstChanceIsShownWhenStartUpOrTheSkippedTutorialSaySo) {
+TEST_F(GameAds, TheFirstChanceIsShownWhenTheRemoteSwitchSaysSo) {
     const auto firstChanceShows = [this](std::string_view key, bool value) {
         platform::PlainPrefs().DeleteKey("IsNeedSkipAds");
         platform::PlainPrefs().DeleteKey("IsSkippedAds");
@@ -165,7 +165,6 @@ TEST_F(GameAds, TheFirstChanceIsShownWhenStartUpOrTheSkippedTutorialSaySo) {
     StartWithConsent();
     EXPECT_FALSE(firstChanceShows("IsNeedSkipAds", true));
     EXPECT_TRUE(firstChanceShows("IsNeedSkipAds", false)) << "the remote switch, as start-up stored it";
-    EXPECT_TRUE(firstChanceShows("IsSkippedAds", true)) << "a skipped tutorial";
 }
 
 TEST_F(GameAds, AnErrorWhileShowingEndsTheFlowOnceAndReloadsWithGrowingWaits) {

@@ -36,12 +36,11 @@ void ADSPrefs::SaveIsNoADS(bool isNoAds) {
     PlainPrefs().SetBool(kIsNoAds, isNoAds);
 }
 
-// Start-up stores the remote wish in the game's own store, and so does skipping the tutorial with its mark; a
-// value of this service's own comes first.
+// Start-up stores the remote wish in the game's own store; a value of this service's own comes first.
 bool ADSPrefs::IsNeedSkipADS() {
     const bool isWanted =
         PlainPrefs().HasKey(kIsNeedSkip) ? PlainPrefs().GetInt(kIsNeedSkip) == 1 : Prefs().GetBool(kIsNeedSkip, true);
-    return isWanted && !PlainPrefs().HasKey(kIsSkipped) && !Prefs().HasKey(kIsSkipped);
+    return isWanted && !PlainPrefs().HasKey(kIsSkipped);
 }
 
 void ADSPrefs::SetSkipADS() {

@@ -7,7 +7,7 @@
 namespace nebrix {
 
 /// What the advertisement service keeps, in the plain store. Of the keys of the same name in the encrypted store, only
-/// the two of the first-chance skip are read.
+/// the remote wish to skip the first chance is read.
 class ADSPrefs {
 public:
     static bool HasSavedAge();

@@ -25,6 +25,7 @@ TEST(BestResults, EachLocationAndModeKeepsItsOwn) {
     EXPECT_EQ(Shown(town.CheckPlace(4, 15)), "new 4");
     EXPECT_EQ(Shown(town.CheckPlace(6, 15)), "4");
     EXPECT_EQ(Shown(town.CheckPercent(12.5f)), "new 12.5%");
+    EXPECT_EQ(Shown(town.CheckPercent(100 / 3.0f)), "new 33.3%");
 }
 
 TEST(BestResults, ATimeWithinAMinuteIsNoBestToBeat) {

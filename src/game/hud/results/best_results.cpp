@@ -50,7 +50,7 @@ BestResults::Verdict BestResults::CheckKills(int kills) const {
 BestResults::Verdict BestResults::CheckPercent(float percent) const {
     const bool isNewRecord = percent > bestPercent();
     if (isNewRecord) Prefs().SetFloat(Key(Keys::BestPercent), percent);
-    return {isNewRecord, engine::ToText(bestPercent()) + "%"};
+    return {isNewRecord, FormatPercent(bestPercent())};
 }
 
 BestResults::Verdict BestResults::CheckPlace(int place, int worst) const {

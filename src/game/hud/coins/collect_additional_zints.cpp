@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/containers/prefabs_container.h"
@@ -13,7 +14,10 @@
 
 namespace nebrix {
 
-/// On the HUD's coin counter: pays the coins of a story match when it has ended, and flies them to the top bar.
+constexpr float kFadeSeconds = 0.4f;
+
+/// On the HUD's coin counter: pays the coins of a story match when it has ended, flies them to the top bar, and
+/// then fades out with the boosters' counter below it, leaving the results to themselves.
 class CollectAdditionalZints final : public engine::Component, public IResettableActor {
 public:
     void Describe(engine::Fields& fields) override {
@@ -27,6 +31,7 @@ public:
     void ResetActor() override {
         StopAllRoutines();
         for (auto* pickup : node().GetAllInChildren<AdditionalZintControl>()) pickup->node().Destroy();
+        Reappear();
     }
 
     void PostResetActor() override { CoinCounter::Write(*_counterLabel, 0); }
@@ -42,7 +47,15 @@ private:
         Messenger::AddListener(GameEventsBoosters::ADD_TIME, this, [this] {
             StopAllRoutines();
             CoinCounter::Write(*_counterLabel, 0);
+            Reappear();
         });
+    }
+
+    void Reappear() {
+        _iconsInFlight = 0;
+        engine::CanvasGroup& group = node().Require<engine::CanvasGroup>();
+        engine::Tween::KillAllOf(group);
+        group.SetAlpha(1);
     }
 
     engine::Routine Collect() {
@@ -66,13 +79,17 @@ private:
             }
         }
         Messenger::Broadcast(GameEvents::UpdatePrice);
+        co_await engine::Until([this] { return _iconsInFlight <= 0; });
+        node().Require<engine::CanvasGroup>().Fade(0, kFadeSeconds).Unscaled();
     }
 
     void LaunchIcon(int portion, int counterStep, const AsyncCancellation& animation) {
         auto& icon = ApplicationController::prefabs().zint.Instantiate(node()).Require<MoveMoneyToTopBar>();
         icon.node().SetPosition(_zintIco->position());
         icon.SetIsRandomizePosition(false);
+        ++_iconsInFlight;
         icon.SetOnDestroy(engine::WhileAlive(this, [=, this] {
+            --_iconsInFlight;
             _displayedZintsCount += portion;
             Display(animation);
             CoinCounter::Add(*_counterLabel, -counterStep);
@@ -91,6 +108,7 @@ private:
     engine::RoutineHandle _collectRoutine;
     /// What the top bar shows while icons are under way.
     int _displayedZintsCount = 0;
+    int _iconsInFlight = 0;
 };
 
 ENGINE_COMPONENT(CollectAdditionalZints);

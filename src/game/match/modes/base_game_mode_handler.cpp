@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/boosters/bar/create_boosters.h"
@@ -42,6 +43,7 @@ using Match = LocalInformation;
 /// Where the coin counter rests beside the results on a wide screen.
 constexpr engine::Vec2 kCoinsBesideLeaderboard{-670, -555};
 constexpr engine::Vec2 kCoinsAlone{-670, -325};
+constexpr float kUnlocksAfterResultsSeconds = 1.2f;
 
 engine::Node& Show(const engine::Template<>& view) {
     return view.Instantiate(*Match::mainCanvas);
@@ -123,6 +125,8 @@ void BaseGameModeHandler::RefreshCompleteTasks(bool hasGameEnded) {
 
 void BaseGameModeHandler::OnStopGameReaction(GameManager&) {
     if (App::isDzen) {
+        // The results show these coins themselves.
+        Match::additionalZints->Require<engine::CanvasGroup>().SetAlpha(0);
         Match::dzenZints = GetAdditionalZintsCount();
         Money::softMoney().Add(Match::dzenZints);
         GameADS::TryShowInterstitial([self = shared_from_this()] { self->ShowAfterGame(); });
@@ -196,7 +200,14 @@ void BaseGameModeHandler::StartAfterGameFlow(AfterGameEndAnimation& endAnimation
 }
 
 void BaseGameModeHandler::ShowOpenedContentAfterGame() {
-    OpenedContentStack::Show([self = shared_from_this()] { self->ShowAfterGame(); });
+    ShowAfterGame();
+    // What the match opened is announced over its results, once these have come in.
+    const auto announce = [] { OpenedContentStack::Show([] {}); };
+    if (const AfterGameMenu* menu = FindAfterGameMenu()) {
+        engine::Runner::Later(engine::WhileAlive(menu, announce), kUnlocksAfterResultsSeconds);
+    } else {
+        announce();
+    }
 }
 
 void BaseGameModeHandler::ShowAfterGame() {

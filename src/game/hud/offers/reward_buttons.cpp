@@ -57,12 +57,15 @@ private:
         node().parent()->SetActive(false);
     }
 
+    /// The offer goes as it goes when no advertisement is loaded, and the coins take the middle of the row again.
     void RewardClose() {
         Report("RewardClose");
         node().Require<engine::Button>().SetInteractable(false);
         engine::Tween::CompleteAllOf(node());
         node().Require<ButtonEffect>().Stop();
-        engine::ScaleTo(node(), 0, 0.2f).Unscaled();
+        engine::ScaleTo(node(), 0, 0.2f).Unscaled().OnComplete(engine::WhileAlive(this, [this] {
+            node().parent()->SetActive(false);
+        }));
     }
 
     engine::Ref<ShowLocalZints> _count;

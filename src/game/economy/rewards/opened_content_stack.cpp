@@ -14,6 +14,7 @@
 #include "game/core/state/application_controller.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/skins/skins_data_base.h"
+#include "game/ui/top_bar/top_bar_view.h"
 
 namespace nebrix {
 namespace {
@@ -42,6 +43,8 @@ public:
         _onClosed = std::move(onClosed);
         node().SetActive(true);
         _openAnimation->Play();
+        // Like the reward's showcase, it has the top of the screen to itself.
+        if (App::topBar) App::topBar->TempHide();
         if (CameraLink* camera = CameraUtility::TryGetMainCamera()) {
             Extentions::PlaySound(&camera->node(), AudioSystem::boosters().superMaxSkin.audioClip);
         }
@@ -49,6 +52,7 @@ public:
 
     void Hide() {
         node().SetActive(false);
+        if (App::topBar) App::topBar->SetStaticState(App::topBar->staticState(), false);
         if (const auto onClosed = std::exchange(_onClosed, nullptr)) onClosed();
     }
 

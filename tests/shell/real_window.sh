@@ -48,6 +48,8 @@ ui
 tap Allow
 until scene Comics
 ui
+until shown Go 10
+ui
 COMMANDS
 
 click() {
@@ -66,7 +68,8 @@ steer_and_pause() {
 xdotool windowfocus "$window"
 repeat_until Accapted click Accept Ok
 repeat_until ComixInfo click Vertical Continue Allow
-repeat_until FirstSkip click Skip
+# Skip gives way to "Let's eat!" once the comics have played, and a slow start may miss it.
+repeat_until '{"Status":"End"}' click Skip Go
 repeat_until 34_Tutorial sleep 0.5
 # The pause form's switches report themselves when it opens.
 repeat_until SettingsSounds steer_and_pause

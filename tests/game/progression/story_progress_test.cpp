@@ -11,6 +11,7 @@
 #include "game/progression/design/maps_rewards_base.h"
 #include "game/progression/store/maps_data_loader.h"
 #include "game/progression/store/progress_extensions.h"
+#include "game/skins/skins_data_base.h"
 #include "game/ui/rate_us/rate_us_controller.h"
 #include "platform/preferences.h"
 #include "support/files.h"
@@ -140,6 +141,26 @@ TEST_F(ShortStory, OnlyTheLastTaskCompletesALocation) {
     EXPECT_EQ(RateUsController::rateUsScore(), 1);
     EXPECT_TRUE(Prefs().GetBool("IsShowLocationWarningIco1"));
     EXPECT_FALSE(MapDataExtension::TryGetLastUncompletedLevel(Maps::GetMap(1)).found);
+}
+
+TEST_F(ShortStory, FinishingALocationPutsItsSkinOnSale) {
+    SkinsDataBase& skins = SkinsDataBase::LoadFromResources();
+    const int skinId = skins.GetSkinInLocation(1);
+    ASSERT_NE(skinId, SkinsDataBase::kNoSkin);
+    const BaseSkin& skin = skins.data.at(skinId);
+    // A second skin of the same location waits for a later finish.
+    BaseSkin& second = skins.data.at(skins.GetSkinInLocation(2));
+    second.openLocationOrderId = 1;
+    Maps::OpenMap(1);
+
+    EarnStars(1, 0, 3);
+    EXPECT_EQ(skin.skinType, SkinType::Stars);
+    EarnStars(1, 1, 1);
+    EXPECT_EQ(skin.skinType, SkinType::Buy);
+    EXPECT_TRUE(SkinsHintsPrefs::LoadCardHintActive(skinId) && SkinsHintsPrefs::LoadNewSkinActive());
+    EXPECT_TRUE(OpenedContentStack::unlocks().skins.empty());
+    EarnStars(1, 1, 2);
+    EXPECT_EQ(second.skinType, SkinType::Stars);
 }
 
 TEST_F(ShortStory, StarsOpenCommonLocationsAndTheBadgeIsRaisedOnce) {

@@ -11,6 +11,7 @@
 #include "game/progression/store/old_maps_loader.h"
 #include "game/progression/store/progress_extensions.h"
 #include "game/services/online/gpgs_controller.h"
+#include "game/skins/skins_data_base.h"
 #include "game/ui/rate_us/rate_us_controller.h"
 
 namespace nebrix {
@@ -142,6 +143,7 @@ const RewardLink& MapsDataBase::GetMapResetBonus(int mapId) {
 void MapsDataBase::CompleteTask(int taskSlot) {
     refactored::MapData& map = GetMap(currentMap);
     refactored::TaskData& task = GetTask(taskSlot);
+    const bool wasComplete = MapDataExtension::IsComplete(map);
 
     const int total = Extentions::TotalCompletedTasksCount() + 1;
     Extentions::SetTotalCompletedTasksCount(total);
@@ -155,6 +157,9 @@ void MapsDataBase::CompleteTask(int taskSlot) {
 
     Stars::global().Add(1);
     Stars::location().Add(currentMap, 1);
+    // The first skin waiting for this location goes on sale as the location is finished.
+    if (!wasComplete && MapDataExtension::IsComplete(map))
+        SkinsDataBase::LoadFromResources().OpenSkinInLocation(currentMap);
     if (IsLocationAllTasksCompleted()) {
         LocationsAchievements::SubmitAllTasksCompleted(currentMap);
         LocationsWarningsPrefs::SaveIsShowLocationWarningIco(currentMap, true);

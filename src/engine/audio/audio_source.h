@@ -31,7 +31,6 @@ public:
     float volume() const { return _volume; }
     void SetVolume(float volume) { _volume = Clamp01(volume); }
     float pitch() const { return _pitch; }
-    void SetPitch(float pitch) { _pitch = pitch; }
     bool muted() const { return _muted; }
     void SetMuted(bool muted) { _muted = muted; }
     /// Above 0 the sound comes from the node's place, and fades to nothing this far from the AudioListener.

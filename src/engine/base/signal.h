@@ -86,10 +86,6 @@ public:
         RemoveIf([](const Listener&) { return true; });
     }
 
-    bool HasListeners() const {
-        return std::any_of(_slots.begin(), _slots.end(), [](const auto& slot) { return slot->IsLive(); });
-    }
-
     void Emit(Args... args) const {
         const auto slots = _slots;
         for (const auto& slot : slots) {

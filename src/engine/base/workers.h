@@ -41,7 +41,6 @@ public:
         return task;
     }
 
-    bool IsStarted() const { return _state != nullptr; }
     bool IsDone() const { return _state && _state->delivered; }
 
     /// The work's value; throws what the work threw.

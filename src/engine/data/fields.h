@@ -22,7 +22,6 @@ struct LoadContext {
 /// Maps the objects of a tree to those of its copy.
 class Relinker {
 public:
-    void Reserve(size_t count) { _pairs.reserve(count); }
     void Add(const Object& original, Object& copy) { _pairs.push_back({original.handle().id(), &copy}); }
     /// Call after the last Add.
     void Seal();

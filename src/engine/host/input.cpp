@@ -72,10 +72,6 @@ std::span<const PointerEvent> Input::pointerEvents() {
     return Current().pointerEvents;
 }
 
-bool Input::WasPointerPressed() {
-    return std::ranges::count(Current().pointerEvents, Phase::Down, &PointerEvent::phase) > 0;
-}
-
 int Input::touchCount() {
     return static_cast<int>(Current().pointersDown.size()) + Current().placelessTouches;
 }

@@ -40,7 +40,6 @@ public:
     /// In order, except that a release swallows the moves of its pointer that came just before it in the same
     /// frame: its distance from the last move is then the speed of a flick.
     static std::span<const PointerEvent> pointerEvents();
-    static bool WasPointerPressed();
     static int touchCount();
     /// Where the mouse or the latest finger is.
     static Vec2 pointerPosition();

@@ -25,10 +25,8 @@ public:
     float orthographicSize() const { return _lens.orthographicSize; }
     void SetOrthographicSize(float halfHeight) { _lens.orthographicSize = halfHeight; }
     LayerMask layers() const { return _layers; }
-    void SetLayers(LayerMask layers) { _layers = layers; }
     /// Without one, the camera draws over the cameras of lower `order`, or on a transparent texture.
     const std::optional<Color>& background() const { return _background; }
-    void SetBackground(std::optional<Color> color) { _background = color; }
 
     /// What it draws on; null for a screen camera.
     const TexturePtr& texture() const;

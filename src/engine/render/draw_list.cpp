@@ -20,8 +20,4 @@ void DrawList::AddSprite(const Material& material, Vec3 position, Vec2 size, flo
                         {position + right - up, {1, 0}, color}}});
 }
 
-void DrawList::AddCustom(Vec3 position, std::function<void(const View&)> draw) {
-    _effects.push_back({.position = position, .custom = std::move(draw)});
-}
-
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -58,13 +57,12 @@ struct QuadCorner {
 /// Everything that one view shows. What it points at must live until it is drawn.
 class DrawList {
 public:
-    /// A run of quads with one material, or a custom call. Drawn after what is opaque, the farthest first.
+    /// A run of quads with one material. Drawn after what is opaque, the farthest first.
     struct Effect {
         Vec3 position{0};
         const Material* material = nullptr;
         size_t firstCorner = 0;
         size_t cornerCount = 0;
-        std::function<void(const View&)> custom;
     };
 
     explicit DrawList(const View& view) : _view(view) {}
@@ -79,8 +77,6 @@ public:
     void AddQuad(const Material& material, const std::array<QuadCorner, 4>& corners);
     /// A quad that faces the camera, turned by `roll` degrees.
     void AddSprite(const Material& material, Vec3 position, Vec2 size, float roll, Color color);
-    /// For engine code with shaders of its own. It starts from plain OpenGL state, with the scene's depth buffer.
-    void AddCustom(Vec3 position, std::function<void(const View&)> draw);
 
     const std::vector<ModelDraw>& models() const { return _models; }
     const std::vector<HoleDraw>& holes() const { return _holes; }

@@ -172,11 +172,6 @@ void Texture::GenerateMipmaps() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void Texture::SetRepeating() const {
-    Bind();
-    for (GLenum key : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, key, GL_REPEAT);
-}
-
 Framebuffer::Framebuffer(Size size, int samples) : _size(size) {
     Bind();
     AttachStorage(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);

@@ -100,7 +100,6 @@ public:
     /// Replaces a rectangle with tightly packed rows.
     void Update(Size corner, Size size, const void* pixels) const;
     void GenerateMipmaps() const;
-    void SetRepeating() const;
 
     GLuint id() const { return _name.id(); }
     Size size() const { return _size; }

@@ -15,10 +15,7 @@ public:
     void Describe(Fields& fields) override;
     void Submit(DrawList& list) const override;
 
-    void SetDiameter(float diameter) { _diameter = diameter; }
     float worldDiameter() const { return _diameter * node().worldScale().x; }
-    /// A low model around an opening 2 wide; null for none.
-    void SetRim(ModelPtr rim) { _rim = std::move(rim); }
     void SetTint(Color tint) { _tint = tint; }
 
 private:

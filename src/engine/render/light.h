@@ -19,8 +19,6 @@ public:
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }
     float intensity() const { return _intensity; }
-    void SetIntensity(float intensity) { _intensity = intensity; }
-    void SetShadowStrength(float strength) { _shadowStrength = strength; }
 
 private:
     LightType _type = LightType::Sun;

@@ -14,10 +14,6 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
 }
 
-void Image::SetNativeSize() {
-    rect().SetSize(_sprite.nativeSize());
-}
-
 Tween Image::FillTo(float amount, float seconds) {
     return Tween::To(
         this, [this] { return _fillAmount; }, [this](float value) { SetFillAmount(value); }, amount, seconds);

@@ -15,8 +15,6 @@ public:
 
     const Sprite& sprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     /// 0 to 1.
     float fillAmount() const { return _fillAmount; }

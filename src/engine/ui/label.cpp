@@ -129,17 +129,6 @@ void Label::SetFontSize(float size) {
     Invalidate();
 }
 
-void Label::SetAlignment(Alignment alignment) {
-    _alignment = alignment;
-    Invalidate();
-}
-
-void Label::SetStyle(std::string_view name) {
-    _style = &Theme::Get().text(name);
-    _styleName = name;
-    Invalidate();
-}
-
 Label::Cache& Label::Shaped() const {
     if (_cache) return *_cache;
     const Theme& theme = Theme::Get();

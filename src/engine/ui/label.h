@@ -37,9 +37,6 @@ public:
     /// In canvas units, before any shrinking.
     float fontSize() const;
     void SetFontSize(float size);
-    void SetAlignment(Alignment alignment);
-    /// One of the theme's `text` styles. Throws when there is no such style.
-    void SetStyle(std::string_view name);
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

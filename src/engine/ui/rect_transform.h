@@ -27,8 +27,6 @@ public:
     Vec2 pivot() const { return pose().pivot; }
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 sizeDelta);
-    void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax()); }
-    void SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin(), anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
 

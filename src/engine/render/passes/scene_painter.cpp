@@ -312,18 +312,13 @@ void ScenePainter::PaintEffects() {
     std::vector<const DrawList::Effect*> effects;
     for (const DrawList::Effect& effect : _list.effects()) effects.push_back(&effect);
     StableSortBy(effects, [this](const DrawList::Effect* effect) {
-        return std::pair(effect->material && effect->material->onTop, -glm::dot(effect->position, _view.forward()));
+        return std::pair(effect->material->onTop, -glm::dot(effect->position, _view.forward()));
     });
     for (const DrawList::Effect* effect : effects) {
-        if (effect->custom) {
-            glBindSampler(1, 0);
-            effect->custom(_view);
-        } else {
-            UseDepthTest(!effect->material->onTop);
-            glDepthMask(GL_FALSE);
-            UseBlend(effect->material->blend);
-            PaintQuads(*effect->material, std::span(_list.corners()).subspan(effect->firstCorner, effect->cornerCount));
-        }
+        UseDepthTest(!effect->material->onTop);
+        glDepthMask(GL_FALSE);
+        UseBlend(effect->material->blend);
+        PaintQuads(*effect->material, std::span(_list.corners()).subspan(effect->firstCorner, effect->cornerCount));
         gl::ResetState();
     }
 }

@@ -32,7 +32,6 @@ public:
     /// In canvas units a second.
     Vec2 velocity() const { return _velocity; }
     void StopMovement();
-    bool IsDragging() const { return _dragging; }
 
     void Affect(Inherited& inherited) const override;
 

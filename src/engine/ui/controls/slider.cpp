@@ -28,12 +28,6 @@ void Slider::SetValue(float value) {
     if (changes) onChanged.Emit(value);
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::OnDrag(const Pointer& pointer) {
     if (!IsUsable()) return;
     const Rect track = rect().localRect();

@@ -18,7 +18,6 @@ public:
     void SetValue(float value);
     float minValue() const { return _min; }
     float maxValue() const { return _max; }
-    void SetRange(float min, float max);
 
 private:
     void OnCreate() override;

@@ -47,16 +47,21 @@ public:
         TutorialSetWatcher::Describe(fields);
         fields.Required("defaultState", _defaultState);
         fields.Optional("tutorialDisabledState", _tutorialDisabledState);
+        fields.Optional("marks", _marks);
     }
 
 private:
     void Apply(bool isDisabled) override {
         _defaultState->SetActive(!isDisabled);
         if (_tutorialDisabledState) _tutorialDisabledState->SetActive(isDisabled);
+        // A locked button asks for no attention.
+        if (_marks) _marks->SetActive(!isDisabled);
     }
 
     Ref<Node> _defaultState;
     Ref<Node> _tutorialDisabledState;
+    /// The badges, which their own controllers switch on and off below it.
+    Ref<Node> _marks;
 };
 ENGINE_COMPONENT(TutorialObjectDisabler);
 

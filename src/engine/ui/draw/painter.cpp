@@ -51,7 +51,10 @@ std::vector<Vec2> Outline(const Rect& box, Portion portion) {
         return box.center() + box.size() / 2.f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
     };
     std::vector<Vec2> points{box.center(), rimAt(0)};
-    for (float corner = 0.125f; corner < portion.amount; corner += 0.25f) points.push_back(rimAt(corner));
+    // The box's corners lie at an eighth of a turn and at each quarter after it.
+    for (int corner = 0; 0.125f + 0.25f * static_cast<float>(corner) < portion.amount; ++corner) {
+        points.push_back(rimAt(0.125f + 0.25f * static_cast<float>(corner)));
+    }
     points.push_back(rimAt(portion.amount));
     return points;
 }

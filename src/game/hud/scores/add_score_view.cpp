@@ -45,13 +45,14 @@ void AddScoreView::SetText(std::string_view text) {
 engine::Routine AddScoreView::Fly() {
     const engine::Ref<CameraPlusScores> camera = LocalInformation::cameraPlusScore->Require<CameraPlusScores>();
     node().SetRotation(camera->node().rotation());
-    for (float progress = 0; progress < 1; progress += engine::Time::delta() / _lifetime) {
+    for (float progress = 0; progress < 1;) {
         const float velocity =
             std::lerp(_startVelocity, _endVelocity, engine::Clamp01(_velocityCurve.curve.Evaluate(progress)));
         const float zoom = camera->currentFieldOfView() / camera->startFieldOfView();
         node().SetPosition(node().position() +
                            node().up() * (velocity * zoom * engine::Time::delta() * kStepsPerSecond));
         co_await engine::NextFrame();
+        progress += engine::Time::delta() / _lifetime;
     }
     node().Destroy();
 }

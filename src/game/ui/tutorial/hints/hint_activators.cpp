@@ -3,6 +3,9 @@
 #include "engine/ui/controls/button.h"
 #include "game/boosters/bar/activate_booster_button.h"
 #include "game/core/events/context_hub.h"
+#include "game/core/state/local_information.h"
+#include "game/hud/timers/start_timer.h"
+#include "game/match/flow/game_manager.h"
 #include "game/progression/locations_menu/location_card_view.h"
 #include "game/ui/menus/ui_overlays_controller.h"
 #include "game/ui/tutorial/hints/tutorial_hard_hint_controller.h"
@@ -99,6 +102,7 @@ class LocationCardHintView final : public TutorialSoftHintActivator {
 };
 ENGINE_COMPONENT(LocationCardHintView);
 
+/// Waits for the opening tap, so that it never lies over the call to play.
 class TutorialBoosterButtonHintView final : public TutorialSoftHintActivator {
     void OnStart() override {
         const BoosterType type = node().GetInParents<ActivateBoosterButton>()->boosterType();
@@ -107,6 +111,19 @@ class TutorialBoosterButtonHintView final : public TutorialSoftHintActivator {
         _hintView->SetTerm(isFirst ? "Tutorial/FirstBooster" : "Tutorial/SecondBooster");
         StartAs(isFirst ? TutorialObject::MagnetoBoosterButton : TutorialObject::RadarBoosterButton);
     }
+
+    void Apply(bool isHinted) override {
+        _isHinted = isHinted;
+        OnUpdate();
+    }
+
+    void OnUpdate() override {
+        const GameManager* match = LocalInformation::gameManagerComp.get();
+        const bool shows = _isHinted && match && match->isRunning() && !StartTimer::IsWaiting();
+        if (shows != _hintView->isOpen()) TutorialSoftHintActivator::Apply(shows);
+    }
+
+    bool _isHinted = false;
 };
 ENGINE_COMPONENT(TutorialBoosterButtonHintView);
 

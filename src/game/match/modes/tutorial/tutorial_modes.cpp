@@ -123,8 +123,9 @@ private:
 
     Hunting botHunting() const override { return Hunting::WhenAllowed; }
 
+    /// Leading the kills at nothing is the tie in which the match began, not eating the most holes.
     void WinOnTime(GameManager&) override {
-        TutorialTasks::Pay(0);
+        if (PlayerKills() > 0) TutorialTasks::Pay(0);
         Win();
     }
 };

@@ -67,7 +67,19 @@ const Command kType("type", [](Words& words, Json&) {
     RunFrame();
 });
 
+/// Until a tap would reach it: shown, and neither covered nor held still by an animation that takes no input.
+void WaitUntilReachable(Words& words, Json&) {
+    const std::string target = words.Text();
+    const auto isReachable = [&] {
+        const ScreenReader screen;
+        const auto found = screen.Find(target);
+        return std::ranges::any_of(found, [&](const auto* shown) { return screen.TapPoint(*shown).has_value(); });
+    };
+    RunUntil(isReachable, words.NumberOr(kPatienceSeconds), "'" + target + "' to be reachable");
+}
+
 const Command kUntilShown("until shown", [](Words& words, Json&) { WaitForTarget(words, true); });
+const Command kUntilReachable("until reachable", WaitUntilReachable);
 const Command kUntilGone("until gone", [](Words& words, Json&) { WaitForTarget(words, false); });
 
 /// Puts a screen or a template in front of everything, in place of the last one, to look at it by itself.

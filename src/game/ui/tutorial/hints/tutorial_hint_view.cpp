@@ -34,12 +34,19 @@ void TutorialHintView::SetTerm(std::string_view term) {
     _hintText->SetTerm(term);
 }
 
+/// Keeps the bubble on the screen, however near its edge the button lies, at its place beside the button where it can.
 void TutorialHintView::OnLateUpdate() {
     constexpr float kMargin = 20;
+    if (!_placedX) _placedX = _bubble->anchoredPosition().x;
+    const float scale = node().worldScale().x;
+    const float width = _bubble->size().x * scale;
+    const float margin = kMargin * engine::Canvas::scaleFactor();
+    const float pivotX = node().position().x + *_placedX * scale;
+    const float left = pivotX - _bubble->pivot().x * width;
     const float screenWidth = static_cast<float>(engine::Screen::size().x);
-    const float reach = (_bubble->size().x / 2 + kMargin) * engine::Canvas::scaleFactor();
+    const float shift = std::clamp(left, margin, std::max(margin, screenWidth - margin - width)) - left;
     engine::Vec3 position = _bubble->node().position();
-    position.x = std::clamp(node().position().x, reach, std::max(reach, screenWidth - reach));
+    position.x = pivotX + shift;
     _bubble->node().SetPosition(position);
 }
 

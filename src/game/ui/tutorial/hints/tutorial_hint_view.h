@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ private:
     engine::Ref<DoAnimation> _openAnimation;
     engine::Ref<DoAnimation> _closeAnimation;
     bool _isOpen = false;
+    /// Where the data puts the bubble, across from the button.
+    std::optional<float> _placedX;
 };
 
 }  // namespace nebrix

@@ -48,12 +48,17 @@ void TakeTurn(Json& answer) {
     !hasTapped&& match && match->isRunning() ? Command::Run({"play", "2"}, answer) : RunSeconds(1);
 }
 
-/// Does what the tutorial asks and nothing else, until the first frame in which it has reached a stage or its end.
+/// Does what the tutorial asks and nothing else, until the first frame in which it has reached a stage or its end, or
+/// shows the target when one is given.
 const Command kFollow("follow", [](Words& words, Json& answer) {
     const double stage = words.Number();
+    const std::string target = words.HasMore() ? words.Text() : "";
     RunUntil([] { return ContextHUB<TutorialController>::TryGet() != nullptr; }, 10, "the tutorial");
     const TutorialController& tutorial = *ContextHUB<TutorialController>::TryGet();
-    const auto isThere = [&] { return tutorial.isTutorialCompleted() || tutorial.data().lastStage >= stage; };
+    const auto isThere = [&] {
+        return tutorial.isTutorialCompleted() || tutorial.data().lastStage >= stage ||
+               (!target.empty() && ScreenReader().Shows(target));
+    };
     try {
         const FrameStop stop(isThere);
         for (int turn = 0; !isThere(); ++turn) {

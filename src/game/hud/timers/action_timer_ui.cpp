@@ -106,6 +106,8 @@ engine::Routine ActionTimerUI::CountDown() {
         --_totalSeconds;
         onSecondPassed().Emit();
     }
+    // The ticking is the clock's; it stops at 0:00 even while an offer of more time waits.
+    TryStopLessTimeAudio();
     engine::Log::Info("EndGameElimination");
     _gameManager->EndGameElimination();
 }

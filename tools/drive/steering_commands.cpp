@@ -126,7 +126,11 @@ const Command kChase("chase", [](Words& words, Json&) {
     const int frames = FramesOf(words.Number());
     RequireMatch();
     Thumb thumb;
-    const auto isSwallowed = [] { return !Match::player->node().IsActive() || Match::player->isSpirit(); };
+    // A last chance stops the game while the swallowed hole is still on the ground.
+    const auto isSwallowed = [] {
+        return !Match::player->node().IsActive() || Match::player->isSpirit() ||
+               (Match::lastChance && Match::lastChance->IsActive());
+    };
     for (int frame = 0; frame < frames && !isSwallowed() && !Match::gameManagerComp->isOver(); ++frame) {
         const Vec2 way = engine::Time::scale() > 0 ? TowardsDanger() : Vec2{};
         way == Vec2{} ? thumb.Lift() : thumb.Push(way);

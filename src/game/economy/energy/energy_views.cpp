@@ -15,10 +15,15 @@ namespace {
 
 using engine::Ref;
 
-/// Counts down to the next unit, and credits those that come due while it shows.
+/// Counts down to the next unit, and credits those that come due while it shows. Given a `fullTerm`, it says so
+/// instead of "0:00" while nothing is due, and hides its `caption`.
 class EnergyTimer final : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override { fields.Required("label", _label); }
+    void Describe(engine::Fields& fields) override {
+        fields.Required("label", _label);
+        fields.Optional("fullTerm", _fullTerm);
+        fields.Optional("caption", _caption);
+    }
 
 private:
     void OnCreate() override { GameEnergy::onChanged().Connect(this, &EnergyTimer::Show); }
@@ -42,11 +47,16 @@ private:
     }
 
     void Show() {
+        const bool isFull = !GameEnergy::NextUnitTime() && !_fullTerm.name.empty();
+        if (_caption) _caption->SetActive(!isFull);
+        if (isFull) return _label->SetTerm(_fullTerm.name);
         const int seconds = static_cast<int>(std::ceil(SecondsLeft()));
         _label->SetText(engine::Format("{0}:{1:00}", seconds / 60, seconds % 60));
     }
 
     Ref<engine::Label> _label;
+    engine::Term _fullTerm;
+    Ref<engine::Node> _caption;
 };
 
 /// The count as a bar, with any surplus beside it.

@@ -10,6 +10,7 @@
 #include "game/core/state/application_controller.h"
 #include "game/core/windows/back_button_controller.h"
 #include "game/economy/currencies/money.h"
+#include "game/economy/currencies/stars.h"
 #include "game/services/analytics/base_analytics_controller.h"
 #include "game/ui/top_bar/top_bar_view.h"
 
@@ -17,6 +18,9 @@ namespace nebrix {
 namespace {
 
 constexpr int kMaxAdviceNumber = 50;
+/// Until a player has a few stars, the advice is about swallowing and growing, not about what is yet to come.
+constexpr int kBeginnerAdvices = 5;
+constexpr int kStarsOfABeginner = 6;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kFadeInDelay = 0.1f;
 /// Time to read the advice, and for the new scene to settle.
@@ -29,8 +33,9 @@ std::string& CurrentTerm() {
 }
 
 std::vector<std::string> AdviceTerms() {
+    const bool isBeginner = !Stars::global().CheckIsHave(kStarsOfABeginner);
     std::vector<std::string> terms;
-    for (int number = 1; number <= kMaxAdviceNumber; ++number) {
+    for (int number = 1; number <= (isBeginner ? kBeginnerAdvices : kMaxAdviceNumber); ++number) {
         std::string term = fmt::format("Advices/{0}", number);
         if (!engine::Localization::Translate(term).empty()) terms.push_back(std::move(term));
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/label.h"
 #include "game/core/animation/do_animation.h"
 #include "game/core/state/application_controller.h"
@@ -49,7 +51,8 @@ private:
             gems->SetCount(package().LoadPurchasedPackData().everyDayHardZintsCount);
 
         _rewardCountText->SetText(engine::Format("{0}/{1}", index + 1, _cards.size()));
-        _currentDayText->SetParameter("$", package().currentDay());
+        // The pass starts on day 1; before a purchase the count is still 0.
+        _currentDayText->SetParameter("$", std::max(1, package().currentDay()));
         _showAnimation->Kill(true);
         _showAnimation->Play();
     }

@@ -93,7 +93,8 @@ Json Covered(const std::vector<Shown>& shown, const OpenHint& hint, const std::s
     Json covered = Json::array();
     const Node& view = hint.view->node();
     const Shown* bubble = FindWithin(shown, view, "HintBubble");
-    if (!bubble) return covered;
+    // One scrolled out of its list is not seen at all.
+    if (!bubble || !bubble->inherited.clip.Overlaps(bubble->rect->worldRect())) return covered;
     const Rect bubbleBox = bubble->rect->worldRect();
     std::vector<Rect> boxes{bubbleBox.Grown(-kTolerance)};
     if (const Shown* finger = FindWithin(shown, view, "HintFinger"))

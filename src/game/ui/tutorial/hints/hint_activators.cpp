@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/boosters/bar/activate_booster_button.h"
 #include "game/core/events/context_hub.h"
 #include "game/core/state/local_information.h"
@@ -66,6 +67,25 @@ protected:
 };
 ENGINE_COMPONENT(TutorialSoftHintActivator);
 
+/// Shows its hint only while the moment is right for it, which it checks every frame.
+class TutorialWaitingHintActivator : public TutorialSoftHintActivator {
+protected:
+    virtual bool MayShow() const = 0;
+
+private:
+    void Apply(bool isHinted) override {
+        _isHinted = isHinted;
+        OnUpdate();
+    }
+
+    void OnUpdate() override {
+        const bool shows = _isHinted && MayShow();
+        if (shows != _hintView->isOpen()) TutorialSoftHintActivator::Apply(shows);
+    }
+
+    bool _isHinted = false;
+};
+
 /// Also darkens all but the element that it sits on, which needs a Canvas. It gives way to a screen that opens over
 /// the menu, and returns when that closes: so the player can never be left without a hint.
 class TutorialHardHintActivator final : public TutorialSoftHintActivator {
@@ -94,16 +114,25 @@ class TutorialHardHintActivator final : public TutorialSoftHintActivator {
 };
 ENGINE_COMPONENT(TutorialHardHintActivator);
 
-/// Only the first story location's card takes part.
-class LocationCardHintView final : public TutorialSoftHintActivator {
+/// Only the first story location's card takes part. Its hint waits while the card lies partly outside the list's
+/// view, so that it never stands over what frames the list.
+class LocationCardHintView final : public TutorialWaitingHintActivator {
     void OnStart() override {
         if (node().GetInParents<LocationCardView>()->mapId() == 0) StartAs(TutorialObject::FarmLocationCardView);
+    }
+
+    bool MayShow() const override {
+        const auto* list = node().GetInParents<engine::ScrollView>();
+        if (!list) return true;
+        const engine::Rect view = list->rect().worldRect();
+        const engine::Rect card = rect().worldRect();
+        return view.Grown(1).Intersection(card) == card;
     }
 };
 ENGINE_COMPONENT(LocationCardHintView);
 
 /// Waits for the opening tap, so that it never lies over the call to play.
-class TutorialBoosterButtonHintView final : public TutorialSoftHintActivator {
+class TutorialBoosterButtonHintView final : public TutorialWaitingHintActivator {
     void OnStart() override {
         const BoosterType type = node().GetInParents<ActivateBoosterButton>()->boosterType();
         if (type != BoosterType::Magneto && type != BoosterType::EnemyRadar) return;
@@ -112,18 +141,10 @@ class TutorialBoosterButtonHintView final : public TutorialSoftHintActivator {
         StartAs(isFirst ? TutorialObject::MagnetoBoosterButton : TutorialObject::RadarBoosterButton);
     }
 
-    void Apply(bool isHinted) override {
-        _isHinted = isHinted;
-        OnUpdate();
-    }
-
-    void OnUpdate() override {
+    bool MayShow() const override {
         const GameManager* match = LocalInformation::gameManagerComp.get();
-        const bool shows = _isHinted && match && match->isRunning() && !StartTimer::IsWaiting();
-        if (shows != _hintView->isOpen()) TutorialSoftHintActivator::Apply(shows);
+        return match && match->isRunning() && !StartTimer::IsWaiting();
     }
-
-    bool _isHinted = false;
 };
 ENGINE_COMPONENT(TutorialBoosterButtonHintView);
 

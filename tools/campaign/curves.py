@@ -25,7 +25,7 @@ EASED = {
     "Western 3a": 1.2, "Western 14b": 1.2, "Town2 7a": 2.4, "Dino 5a": 1.2, "Military2 15a": 1.2, "House2 2a": 2.4,
     "House2 5a": 1.2, "Apocalypse 3a": 1.2, "Apocalypse 7a": 1.2, "Candy2 12a": 1.2, "Candy2 13b": 1.2,
     "Candy2 15a": 1.2, "ELVES 2b": 1.2, "Dungeon 4a": 1.2, "Necro 2a": 1.2, "Farm2 10a": 1.2, "Town2 5a": 1.2,
-    "Town2 14a": 1.2, "Dino 14b": 1.2, "Military2 10a": 1.2, "House2 12a": 1.2, "Apocalypse 5a": 1.2,
+    "Town2 14a": 1.2, "Dino 14b": 1.2, "Military2 10a": 1.2, "House2 10a": 1.2, "House2 12a": 1.2, "Apocalypse 5a": 1.2,
     "Apocalypse 7b": 1.2, "Apocalypse 12b": 1.2, "Apocalypse 14a": 1.2, "Candy2 3b": 1.2, "Candy2 11a": 1.2,
     "ELVES 7a": 1.2, "ELVES 10a": 1.2, "Dungeon 3a": 1.2, "Dungeon 7a": 1.2, "Dungeon 11a": 1.2,
     "Dungeon 11b": 1.2}

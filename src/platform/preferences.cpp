@@ -39,6 +39,7 @@ std::optional<Preferences::Value> Preferences::Find(std::string_view key) const 
 std::vector<std::string> Preferences::Keys() const {
     const std::scoped_lock lock(_mutex);
     std::vector<std::string> keys;
+    keys.reserve(_values.size());
     for (const auto& [key, value] : _values) keys.push_back(key);
     std::ranges::sort(keys);
     return keys;

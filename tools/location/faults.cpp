@@ -214,16 +214,26 @@ private:
 
     static std::string Describe(const Placement& placed) { return fmt::format("{} of {}", placed.name, placed.source); }
 
+    /// Where a box's corners fall along an axis: the least and the most.
+    static std::pair<float, float> Shadow(const std::array<Vec2, 4>& corners, Vec2 axis) {
+        std::pair range(engine::kInfinity, -engine::kInfinity);
+        for (Vec2 corner : corners) {
+            range.first = std::min(range.first, glm::dot(corner, axis));
+            range.second = std::max(range.second, glm::dot(corner, axis));
+        }
+        return range;
+    }
+
     /// The shortest move that parts two boxes.
     static float Depth(const Placement& first, const Placement& second) {
         const std::array a = Footprints::Corners(first, 0);
         const std::array b = Footprints::Corners(second, 0);
         float depth = engine::kInfinity;
         for (Vec2 side : {a[1] - a[0], a[2] - a[1], b[1] - b[0], b[2] - b[1]}) {
-            const auto along = [axis = glm::normalize(side)](Vec2 corner) { return glm::dot(corner, axis); };
-            const auto [fromA, toA] = std::ranges::minmax(a, {}, along);
-            const auto [fromB, toB] = std::ranges::minmax(b, {}, along);
-            depth = std::min({depth, along(toA) - along(fromB), along(toB) - along(fromA)});
+            const Vec2 axis = glm::normalize(side);
+            const auto [fromA, toA] = Shadow(a, axis);
+            const auto [fromB, toB] = Shadow(b, axis);
+            depth = std::min({depth, toA - fromB, toB - fromA});
         }
         return depth;
     }

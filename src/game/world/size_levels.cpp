@@ -40,6 +40,8 @@ bool SizeLevels::IsSound(Vec2 footprint) const {
 }
 
 Vec2 SizeLevels::Fit(Vec2 footprint) const {
+    // Every placed object's size follows these very steps, rounding and all.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float trim = 1; trim >= kSmallestTrim; trim -= kTrimStep) {
         const Vec2 trimmed = footprint * trim;
         if (IsSound(trimmed * kClearance) && IsSound(trimmed / kClearance)) return trimmed;

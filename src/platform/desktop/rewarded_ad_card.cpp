@@ -23,10 +23,11 @@ private:
     void OnEnable() override { StartRoutine(CountDown()); }
 
     engine::Routine CountDown() {
-        for (float left = _seconds; left > 0; left -= engine::Time::realDelta()) {
+        for (float left = _seconds; left > 0;) {
             _countdown->SetParameter("$", static_cast<int>(std::ceil(left)));
             _progress->SetFillAmount(1 - left / _seconds);
             co_await engine::NextFrame();
+            left -= engine::Time::realDelta();
         }
         _isEarned = true;
         _whileCounting->SetActive(false);

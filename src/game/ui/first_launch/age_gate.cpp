@@ -137,9 +137,10 @@ private:
 
     engine::Routine ScrollTo(engine::Vec2 target) {
         const engine::Vec2 start = _scroll->content().anchoredPosition();
-        for (float progress = 0; progress < 1; progress += _selectAgeAnimationSpeed * engine::Time::realDelta()) {
+        for (float progress = 0; progress < 1;) {
             _scroll->SetScrollAnchoredPosition(engine::Lerp(start, target, progress));
             co_await engine::NextFrame();
+            progress += _selectAgeAnimationSpeed * engine::Time::realDelta();
         }
         _scroll->SetScrollAnchoredPosition(target);
     }

@@ -71,6 +71,12 @@ ENGINE_COMPONENT(TutorialSoftHintActivator);
 class TutorialWaitingHintActivator : public TutorialSoftHintActivator {
 protected:
     virtual bool MayShow() const = 0;
+    virtual void Reveal(bool shows) { TutorialSoftHintActivator::Apply(shows); }
+
+    void OnUpdate() override {
+        const bool shows = _isHinted && MayShow();
+        if (shows != _hintView->isOpen()) Reveal(shows);
+    }
 
 private:
     void Apply(bool isHinted) override {
@@ -78,22 +84,18 @@ private:
         OnUpdate();
     }
 
-    void OnUpdate() override {
-        const bool shows = _isHinted && MayShow();
-        if (shows != _hintView->isOpen()) TutorialSoftHintActivator::Apply(shows);
-    }
-
     bool _isHinted = false;
 };
 
 /// Also darkens all but the element that it sits on, which needs a Canvas. It gives way to a screen that opens over
 /// the menu, and returns when that closes: so the player can never be left without a hint.
-class TutorialHardHintActivator final : public TutorialSoftHintActivator {
+class TutorialHardHintActivator final : public TutorialWaitingHintActivator {
     void AfterLoad() override { target(); }
-    void Apply(bool isHinted) override { _isHinted = isHinted; }
-    void OnDisable() override { Light(false); }
+    void OnDisable() override {
+        if (_hintView->isOpen()) Reveal(false);
+    }
 
-    void OnUpdate() override { Light(_isHinted && !IsMenuCovered()); }
+    bool MayShow() const override { return !IsMenuCovered(); }
 
     static bool IsMenuCovered() {
         const auto* overlays = engine::World::Find<UIOverlaysController>();
@@ -103,14 +105,12 @@ class TutorialHardHintActivator final : public TutorialSoftHintActivator {
 
     engine::Canvas& target() const { return node().parent()->Require<engine::Canvas>(); }
 
-    void Light(bool isLit) {
+    void Reveal(bool isLit) override {
         auto* hardHints = ContextHUB<TutorialHardHintController>::TryGet();
-        if (!hardHints || isLit == _hintView->isOpen()) return;
+        if (!hardHints) return;
         isLit ? hardHints->Show(target()) : hardHints->Close(target());
         TutorialSoftHintActivator::Apply(isLit);
     }
-
-    bool _isHinted = false;
 };
 ENGINE_COMPONENT(TutorialHardHintActivator);
 

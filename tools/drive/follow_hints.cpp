@@ -45,7 +45,10 @@ void TakeTurn(Json& answer) {
     const auto tapWayOn = [&](std::string_view target) { return TapIfReachable(screen, target); };
     const bool hasTapped = TapHintedButton(screen) || std::ranges::any_of(kWaysOn, tapWayOn);
     const engine::Ref match = LocalInformation::gameManagerComp;
-    !hasTapped&& match && match->isRunning() ? Command::Run({"play", "2"}, answer) : RunSeconds(1);
+    if (!hasTapped && match && match->isRunning())
+        Command::Run({"play", "2"}, answer);
+    else
+        RunSeconds(1);
 }
 
 /// Does what the tutorial asks and nothing else, until the first frame in which it has reached a stage or its end, or

@@ -102,13 +102,13 @@ Json Covered(const std::vector<Shown>& shown, const OpenHint& hint, const std::s
     const auto liesOver = [&](const Rect& other) {
         return std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(other); });
     };
-    // What is drawn after the bubble lies over it, not under.
     if (bubbleBox.Intersection(WholeScreen().Grown(kTolerance)) != bubbleBox)
         covered.push_back(fmt::format("\"{}\" {} lies off screen", said, Locate(bubbleBox)));
     if (const auto* button = view.GetInParents<engine::Button>()) {
         if (bubbleBox.Grown(-kTolerance).Overlaps(button->node().Require<engine::RectTransform>().worldRect()))
             covered.push_back(fmt::format("\"{}\" lies over the button it points at, {}", said, button->node().Path()));
     }
+    // What is drawn after the bubble lies over it, not under.
     for (size_t i = 0; i < hint.drawnAt; ++i) {
         const Rect text = DrawnText(shown[i]);
         const bool isHidden = std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(i) + 1, shown.end(),

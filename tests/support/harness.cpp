@@ -9,6 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/data/data_files.h"
 #include "engine/host/application.h"
+#include "engine/host/screen.h"
 #include "engine/scene/node_definition.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/world.h"
@@ -39,6 +40,18 @@ const fs::path& ScratchFolder() {
     return folder;
 }
 
+/// Whether this test has laid files over data/, which the next test must not see.
+bool& IsOverlaid() {
+    static bool overlaid = false;
+    return overlaid;
+}
+
+/// What earlier tests read from data/ alone is forgotten, so that the overlay is seen wherever it applies.
+void Overlay(const fs::path& folder) {
+    if (!std::exchange(IsOverlaid(), true)) engine::DataFiles::Restart();
+    engine::DataFiles::AddOverlay(folder);
+}
+
 void JudgeLogLine(engine::LogLevel level, std::string_view message) {
     if (level != engine::LogLevel::Error) return;
     bool announced = false;
@@ -51,6 +64,8 @@ void JudgeLogLine(engine::LogLevel level, std::string_view message) {
 class Surroundings final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         engine::Folders::Redirect(ScratchFolder() / "save");
+        engine::Time::Restart();
+        engine::Screen::SetSize({540, 960});
         engine::Clock::Set(*engine::DateTime::FromParts(2027, 1, 4, 10));
         engine::Dice() = engine::Random(1);
         engine::Workers::SetLockstep(true);
@@ -60,6 +75,7 @@ class Surroundings final : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override {
         engine::Application::Shutdown();
+        if (std::exchange(IsOverlaid(), false)) engine::DataFiles::Restart();
         engine::Log::RemoveHook(_hook);
         for (const ExpectedError& error : std::exchange(ExpectedErrors(), {})) {
             if (!error.seen) ADD_FAILURE() << "no error was logged that contains: " << error.text;
@@ -95,12 +111,12 @@ engine::Node& Spawn(std::string_view yaml) {
 }
 
 void UseFixture(std::string_view name) {
-    engine::DataFiles::AddOverlay(engine::Folders::data().parent_path() / "tests/fixtures" / name);
+    Overlay(engine::Folders::data().parent_path() / "tests/fixtures" / name);
 }
 
 void AddDataFile(std::string_view path, std::string_view yaml) {
     const fs::path overlay = ScratchFolder() / "data";
-    if (fs::create_directories(overlay)) engine::DataFiles::AddOverlay(overlay);
+    if (fs::create_directories(overlay)) Overlay(overlay);
     const fs::path file = overlay / fmt::format("{}.yaml", path);
     fs::create_directories(file.parent_path());
     std::ofstream(file) << yaml;

@@ -44,7 +44,9 @@ void AnimationClip::Track::Describe(Fields& fields) {
 }
 
 AnimationClip AnimationClip::Named(std::string_view name) {
-    static std::map<std::string, AnimationClip, std::less<>> clips;
+    using Clips = std::map<std::string, AnimationClip, std::less<>>;
+    static DataCache<Clips> cache;
+    Clips& clips = cache.Get();
     if (const auto found = clips.find(name); found != clips.end()) return found->second;
 
     const std::string path = fmt::format("animations/{}", name);

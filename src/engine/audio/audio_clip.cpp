@@ -17,7 +17,9 @@ const DataCheck kSoundCheck("sounds", [](const std::string& path) { FromPath(pat
 }  // namespace
 
 AudioClip AudioClip::Named(std::string_view name) {
-    static std::map<std::string, Score, std::less<>> scores;
+    using Scores = std::map<std::string, Score, std::less<>>;
+    static DataCache<Scores> cache;
+    Scores& scores = cache.Get();
     auto found = scores.find(name);
     if (found == scores.end()) {
         const std::string path = fmt::format("{}{}", kFolder, name);

@@ -97,6 +97,10 @@ bool Time::NextPhysicsStep() {
     return frameTime.inPhysicsStep;
 }
 
+void Time::Restart() {
+    frameTime = {};
+}
+
 DateTime Clock::Now() {
     const std::lock_guard lock(manualClock.mutex);
     return manualClock.setTo ? *manualClock.setTo + TimeSpan::FromSeconds(manualClock.secondsSince) : SystemNow();

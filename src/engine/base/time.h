@@ -30,6 +30,8 @@ public:
     static void BeginFrame(double realSeconds, bool scaledTimeRuns);
     /// Enters the next physics step that is due; false when this frame has had them all.
     static bool NextPhysicsStep();
+    /// Back to the first frame of the program: no time has passed and the scale is 1.
+    static void Restart();
 };
 
 /// The wall clock, in local time. Any thread may read it.

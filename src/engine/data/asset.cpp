@@ -14,8 +14,9 @@ constexpr int kMaxBases = 16;
 
 /// An entry is null while its catalogue is loading.
 std::map<std::string, std::unique_ptr<Record>, std::less<>>& Loaded() {
-    static std::map<std::string, std::unique_ptr<Record>, std::less<>> loaded;
-    return loaded;
+    using Records = std::map<std::string, std::unique_ptr<Record>, std::less<>>;
+    static DataCache<Records> loaded;
+    return loaded.Get();
 }
 
 std::string FileOf(std::string_view path) {

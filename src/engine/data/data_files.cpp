@@ -24,6 +24,7 @@ struct Library {
     std::vector<fs::path> roots{Folders::data()};
     std::map<std::string, DataNode, std::less<>> parsed;
     std::atomic<bool> checking = false;
+    std::atomic<int> generation = 0;
     std::vector<std::function<void()>> uncheckedLinks;
 };
 
@@ -131,6 +132,18 @@ bool DataFiles::IsChecking() {
 
 void DataFiles::CheckLink(std::function<void()> follow) {
     if (IsChecking()) TheLibrary().uncheckedLinks.push_back(std::move(follow));
+}
+
+void DataFiles::Restart() {
+    Library& library = TheLibrary();
+    const std::lock_guard lock(library.mutex);
+    library.roots = {Folders::data()};
+    library.parsed.clear();
+    ++library.generation;
+}
+
+int DataFiles::generation() {
+    return TheLibrary().generation;
 }
 
 DataCheck::DataCheck(std::string folder, std::function<void(const std::string& path)> load) {

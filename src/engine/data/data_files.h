@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/rebuilt.h"
 #include "engine/data/data_node.h"
 
 namespace engine {
@@ -29,7 +30,18 @@ public:
     static bool IsChecking();
     /// For a link that loads on first use: inside CheckAll, `follow` runs once the current file has loaded.
     static void CheckLink(std::function<void()> follow);
+
+    /// For tests: back to data/ alone, as if no file had been read. Every DataCache builds its value again.
+    static void Restart();
+    /// Counts the restarts.
+    static int generation();
 };
+
+/// What is built from the data files on first use, and built again after a restart of them:
+///     static DataCache<TermTable> terms;
+///     return terms.Get(ReadTerms);
+template <class T>
+using DataCache = Rebuilt<T, &DataFiles::generation>;
 
 /// Declares how the files of one top folder (or one top file, "theme") are checked. Define one beside their loader:
 ///     const DataCheck kModelCheck("models", [](const std::string& path) { LoadModelFile(path); });

@@ -22,6 +22,7 @@ struct RunState {
 };
 
 constinit RunState runState;
+constinit int shutdownCount = 0;
 
 void HandleInput() {
     Input::BeginFrame();
@@ -129,6 +130,11 @@ void Application::Shutdown() {
     Workers::Drain();
     Audio::Close();
     onSettled().Emit();
+    ++shutdownCount;
+}
+
+int Application::shutdowns() {
+    return shutdownCount;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/rebuilt.h"
 #include "engine/base/signal.h"
 
 namespace engine {
@@ -33,6 +34,13 @@ public:
     static bool IsPaused();
     /// Tells everyone, then destroys every node and ends all routines, tweens and work.
     static void Shutdown();
+    /// How many times Shutdown has run.
+    static int shutdowns();
 };
+
+/// What the game keeps from its start to its shutdown: made on first use, and made afresh on the first use after a
+/// shutdown, for a start in the same process.
+template <class T>
+using UntilShutdown = Rebuilt<T, &Application::shutdowns>;
 
 }  // namespace engine

@@ -44,15 +44,15 @@ int BuildIndexOf(const std::string& path) {
 }
 
 const std::map<int, std::string>& ScenePaths() {
-    static const auto paths = [] {
+    static DataCache<std::map<int, std::string>> paths;
+    return paths.Get([] {
         std::map<int, std::string> byIndex;
         for (const std::string& path : DataFiles::List("scenes")) {
             const auto [entry, isNew] = byIndex.emplace(BuildIndexOf(path), path);
             if (!isNew) DataFiles::Read(path).Fail(fmt::format("{} has the same build index", entry->second));
         }
         return byIndex;
-    }();
-    return paths;
+    });
 }
 
 std::shared_ptr<NodeDefinition> ExpandScene(int buildIndex) {

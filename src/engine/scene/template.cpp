@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/data/data_files.h"
 #include "engine/scene/node_definition.h"
 #include "engine/scene/tree_builder.h"
 
@@ -29,7 +30,9 @@ std::shared_ptr<Prototype> Prototype::From(const DataNode& data) {
     if (!data.IsScalar()) return std::make_shared<Prototype>(data);
 
     // Never destroyed: a prototype's components may hold on to any other part of the engine.
-    static auto& byFile = *new std::map<std::string, std::shared_ptr<Prototype>>;
+    using Prototypes = std::map<std::string, std::shared_ptr<Prototype>>;
+    static auto& cache = *new DataCache<Prototypes>;
+    Prototypes& byFile = cache.Get();
     std::shared_ptr<Prototype>& shared = byFile[NodeDefinition::LocateTemplate(data)];
     if (!shared) shared = std::make_shared<Prototype>(data);
     return shared;

@@ -34,7 +34,8 @@ Translations ReadTranslations(const DataNode& data) {
 }
 
 const TermTable& Terms() {
-    static const TermTable terms = [] {
+    static DataCache<TermTable> terms;
+    return terms.Get([] {
         TermTable table;
         for (const std::string& path : DataFiles::List("text")) {
             const DataNode file = DataFiles::Read(path);
@@ -44,8 +45,7 @@ const TermTable& Terms() {
             }
         }
         return table;
-    }();
-    return terms;
+    });
 }
 
 const DataCheck kTextCheck("text", [](const std::string&) { Terms(); });

@@ -134,11 +134,13 @@ TEST(Node, ReparentsWithOrWithoutItsWorldPose) {
 
 TEST(Scenes, TheOldSceneGoesBeforeTheNewOneWakesAndKeptNodesStay) {
     harness::AddDataFile("scenes/90_Next", "StepTracer: {}");
+    TakeTrace();  // what the nodes of earlier tests noted as they went
     Spawn("{name: old, StepTracer: {enabled: false}}");
     const Ref<Node> kept = Spawn("name: kept");
     kept->KeepAcrossScenes();
-    Scenes::onUnloaded().ConnectForever([] { trace += "unloaded "; });
-    Scenes::onLoaded().ConnectForever([](int index) { trace += fmt::format("loaded{} ", index); });
+    const Object listener;
+    Scenes::onUnloaded().Connect(&listener, [] { trace += "unloaded "; });
+    Scenes::onLoaded().Connect(&listener, [](int index) { trace += fmt::format("loaded{} ", index); });
 
     const SceneLoad load = Scenes::Load(90);
     load.HoldBack(true);

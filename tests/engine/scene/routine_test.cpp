@@ -43,7 +43,12 @@ Component& NewComponent() {
     return harness::Spawn("name: Owner").Add<Component>();
 }
 
-TEST(Routine, RunsAtOnceAndResumesInStartOrderAtItsPointOfTheFrame) {
+class Routines : public testing::Test {
+protected:
+    Routines() { trace.clear(); }
+};
+
+TEST_F(Routines, RunsAtOnceAndResumesInStartOrderAtItsPointOfTheFrame) {
     Runner::Start(NoteAfter(EndOfFrame(), "end "));
     Runner::Start(NoteAfter(PhysicsStep(), "physics "));
     Runner::Start(NoteAfter(Seconds(0), "first "));
@@ -54,7 +59,7 @@ TEST(Routine, RunsAtOnceAndResumesInStartOrderAtItsPointOfTheFrame) {
     EXPECT_EQ(trace, "now first second end physics ");
 }
 
-TEST(Routine, OnlyRealWaitsPassAtTimeScaleZero) {
+TEST_F(Routines, OnlyRealWaitsPassAtTimeScaleZero) {
     Time::SetScale(0);
     Runner::Start(NoteAfter(Seconds(1), "scaled"));
     Runner::Start(NoteAfter(RealSeconds(1), "real"));
@@ -64,7 +69,7 @@ TEST(Routine, OnlyRealWaitsPassAtTimeScaleZero) {
     EXPECT_EQ(trace, "real");
 }
 
-TEST(Routine, NestsAndAnErrorEndsTheWholeChain) {
+TEST_F(Routines, NestsAndAnErrorEndsTheWholeChain) {
     harness::ExpectError("a routine of Component on Owner: boom");
     const RoutineHandle routine = NewComponent().StartRoutine(Nest());
     RunSeconds(1);
@@ -72,7 +77,7 @@ TEST(Routine, NestsAndAnErrorEndsTheWholeChain) {
     EXPECT_FALSE(routine.IsRunning());
 }
 
-TEST(Routine, SurvivesItsComponentsDisablingButNotItsNodesDeactivation) {
+TEST_F(Routines, SurvivesItsComponentsDisablingButNotItsNodesDeactivation) {
     Component& owner = NewComponent();
     owner.StartRoutine(Tick("a"));
     owner.SetEnabled(false);
@@ -85,7 +90,7 @@ TEST(Routine, SurvivesItsComponentsDisablingButNotItsNodesDeactivation) {
     EXPECT_EQ(trace, "aab");
 }
 
-TEST(Routine, StopsItselfAtItsNextWaitAndLetsGoOfWhatItKeptAlive) {
+TEST_F(Routines, StopsItselfAtItsNextWaitAndLetsGoOfWhatItKeptAlive) {
     RoutineHandle self;
     auto kept = std::make_shared<int>();
     const std::weak_ptr<int> watcher = kept;

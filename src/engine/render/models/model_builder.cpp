@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/stable_sort.h"
+#include "engine/data/data_files.h"
 #include "engine/render/models/shadow_cover.h"
 #include "engine/render/models/shapes.h"
 #include "engine/render/script/copies.h"
@@ -227,7 +228,9 @@ private:
 }  // namespace
 
 const BuiltModel& BuildModel(const ModelScope::Source& source, const Arguments& arguments) {
-    static std::map<std::pair<std::string, Arguments>, BuiltModel> models;
+    using Models = std::map<std::pair<std::string, Arguments>, BuiltModel>;
+    static DataCache<Models> cache;
+    Models& models = cache.Get();
     const std::pair key(source.name, arguments);
     if (const auto found = models.find(key); found != models.end()) return found->second;
 

@@ -4,7 +4,7 @@
 // without a network. A service that takes a callback answers on the main thread, in a later frame.
 namespace platform {
 
-/// Claims the save folder for this process and opens the stores. Call once, after any Folders::Redirect.
+/// Claims the save folder for this process and opens the stores. Call at each start, after any Folders::Redirect.
 /// Throws a FatalError when another copy of the game holds the folder.
 void Open();
 

@@ -9,10 +9,8 @@
 namespace platform {
 
 Preferences::Preferences(const std::filesystem::path& file, Protection protection)
-    : _file(std::make_unique<PreferenceFile>(file, protection == Protection::Encrypted ? &SaveCipher() : nullptr)) {
-    std::vector<PreferenceFile::Entry> entries = _file->Load();
-    _values.reserve(entries.size());
-    for (auto& [key, value] : entries) _values.emplace(std::move(key), std::move(*value));
+    : _path(file), _protection(protection) {
+    Reload();
 }
 
 Preferences::~Preferences() = default;
@@ -73,6 +71,17 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::MarkChanged(std::string_view key) {
     _unstoredKeys.emplace(key);
     _changedSinceFlush = true;
+}
+
+void Preferences::Reload() {
+    const std::scoped_lock lock(_mutex);
+    _file = std::make_unique<PreferenceFile>(_path, _protection == Protection::Encrypted ? &SaveCipher() : nullptr);
+    std::vector<PreferenceFile::Entry> entries = _file->Load();
+    _values.clear();
+    _unstoredKeys.clear();
+    _changedSinceFlush = false;
+    _values.reserve(entries.size());
+    for (auto& [key, value] : entries) _values.emplace(std::move(key), std::move(*value));
 }
 
 void Preferences::Flush() {

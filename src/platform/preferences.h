@@ -45,6 +45,8 @@ public:
     /// Stores the changes now rather than at the end of the frame. When the disk refuses them, they stay in memory
     /// and are tried again with the next change.
     void Flush();
+    /// Forgets what is in memory, stored or not, and opens the file again.
+    void Reload();
 
 private:
     struct KeyHash : std::hash<std::string_view> {
@@ -57,6 +59,8 @@ private:
     void MarkChanged(std::string_view key);
 
     mutable std::mutex _mutex;
+    std::filesystem::path _path;
+    Protection _protection;
     std::unique_ptr<PreferenceFile> _file;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> _values;
     std::unordered_set<std::string> _unstoredKeys;

@@ -57,7 +57,8 @@ TEST(RemoteConfig, AMalformedFileIsAFailedFetchThatNamesThePlace) {
 
 TEST(Links, OnlyWebAndMailLinksOpen) {
     std::vector<std::string> opened;
-    desktop::onLinkOpened().ConnectForever([&](const std::string& link) { opened.push_back(link); });
+    const engine::Object listener;
+    desktop::onLinkOpened().Connect(&listener, [&](const std::string& link) { opened.push_back(link); });
     for (const char* url : {"", "file:///etc/passwd", "javascript:x", "--help", "https://a b", "https://a\nb"}) {
         EXPECT_FALSE(OpenLink(url)) << url;
     }

@@ -1,5 +1,6 @@
 #include "platform/ads.h"
 
+#include "engine/host/application.h"
 #include "platform/desktop/sheet.h"
 #include "platform/desktop/simulation.h"
 
@@ -8,8 +9,16 @@ namespace {
 
 using desktop::Service;
 
-bool isInitialized = false;
-AdRequestConfiguration configuration;
+/// What the service knows in this run of the game.
+struct Session {
+    bool isInitialized = false;
+    AdRequestConfiguration configuration;
+};
+
+Session& session() {
+    static engine::UntilShutdown<Session> session;
+    return session.Get();
+}
 
 class PlaceholderAd final : public Ad {
 public:
@@ -41,22 +50,22 @@ private:
 void Ads::Initialize(std::function<void()> onReady) {
     desktop::Answer(Service::Ads, [onReady = std::move(onReady)](bool works) {
         if (!works) return;
-        isInitialized = true;
+        session().isInitialized = true;
         onReady();
     });
 }
 
 void Ads::SetRequestConfiguration(const AdRequestConfiguration& newConfiguration) {
-    configuration = newConfiguration;
+    session().configuration = newConfiguration;
 }
 
 const AdRequestConfiguration& Ads::requestConfiguration() {
-    return configuration;
+    return session().configuration;
 }
 
 void Ads::Load(AdKind kind, const std::string& unitId, const AdRequest&,
                std::function<void(std::unique_ptr<Ad>)> onLoaded) {
-    const bool isValid = isInitialized && !unitId.empty();
+    const bool isValid = session().isInitialized && !unitId.empty();
     desktop::Answer(Service::Ads, [kind, isValid, onLoaded = std::move(onLoaded)](bool works) {
         onLoaded(works && isValid ? std::make_unique<PlaceholderAd>(kind) : nullptr);
     });

@@ -5,6 +5,7 @@
 #include "engine/base/folders.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
+#include "engine/host/application.h"
 #include "platform/desktop/json.h"
 #include "platform/desktop/line_log.h"
 #include "platform/desktop/simulation.h"
@@ -19,9 +20,17 @@ constexpr size_t kBudgetBytes = 1'600'000;
 
 bool isCollectionEnabled = false;
 
-/// Never destroyed, so that an error logged while the process ends still has somewhere to go.
-desktop::LineLog& OpenLog(std::string_view name) {
-    return *new desktop::LineLog(engine::Folders::logs() / name, kBudgetBytes);
+struct Logs {
+    desktop::LineLog events{engine::Folders::logs() / "events.jsonl", kBudgetBytes};
+    desktop::LineLog analytics{engine::Folders::logs() / "analytics.jsonl", kBudgetBytes};
+    desktop::LineLog crashes{engine::Folders::logs() / "crashes.jsonl", kBudgetBytes};
+};
+
+/// Never destroyed, so that an error logged while the process ends still has somewhere to go. Opened again after a
+/// shutdown, in the folder of the next start.
+Logs& TheLogs() {
+    static auto& logs = *new engine::UntilShutdown<Logs>;
+    return logs.Get();
 }
 
 void Append(desktop::LineLog& log, Json record) {
@@ -36,15 +45,13 @@ void AppendEvent(desktop::LineLog& log, const std::string& name, const Analytics
 }  // namespace
 
 void Analytics::RecordEvent(const std::string& name, const AnalyticsPairs& pairs) {
-    static desktop::LineLog& log = OpenLog("events.jsonl");
-    AppendEvent(log, name, pairs);
+    AppendEvent(TheLogs().events, name, pairs);
     desktop::onEventRecorded().Emit(name, pairs);
 }
 
 void Analytics::LogEvent(const std::string& name, const std::string& parameter, const AnalyticsValue& value) {
     if (!isCollectionEnabled) return;
-    static desktop::LineLog& log = OpenLog("analytics.jsonl");
-    AppendEvent(log, name, {{parameter, value}});
+    AppendEvent(TheLogs().analytics, name, {{parameter, value}});
 }
 
 void Analytics::SetCollectionEnabled(bool enabled) {
@@ -52,8 +59,7 @@ void Analytics::SetCollectionEnabled(bool enabled) {
 }
 
 void CrashReports::ReportNonFatal(std::string_view message) {
-    static desktop::LineLog& log = OpenLog("crashes.jsonl");
-    Append(log, {{"message", message}});
+    Append(TheLogs().crashes, {{"message", message}});
 }
 
 void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {

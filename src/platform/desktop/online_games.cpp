@@ -2,6 +2,7 @@
 
 #include "engine/base/text_format.h"
 #include "engine/data/asset.h"
+#include "engine/host/application.h"
 #include "platform/desktop/record_sheet.h"
 #include "platform/desktop/simulation.h"
 
@@ -43,8 +44,16 @@ ENGINE_RECORD(OnlineGamesCatalogue);
 /// A silent sign-in works only for a player who has signed in before.
 constexpr std::string_view kHasAccountKey = "games/hasAccount";
 
-bool isActive = false;
-bool isSignedIn = false;
+/// What the service knows in this run of the game.
+struct Session {
+    bool isActive = false;
+    bool isSignedIn = false;
+};
+
+Session& session() {
+    static engine::UntilShutdown<Session> session;
+    return session.Get();
+}
 
 std::string ScoreKey(const std::string& id) {
     return "games/score/" + id;
@@ -76,7 +85,7 @@ void AddAchievement(RecordSheet& screen, const std::string& id, const OnlineGame
 /// Null while signed out, or while one of the two screens is open.
 RecordSheet* OpenScreen(std::string_view name) {
     static engine::Ref<RecordSheet> screen;
-    if (!isSignedIn || screen) return nullptr;
+    if (!session().isSignedIn || screen) return nullptr;
     screen = desktop::Sheet::Open<RecordSheet>(name);
     return screen.get();
 }
@@ -84,35 +93,36 @@ RecordSheet* OpenScreen(std::string_view name) {
 }  // namespace
 
 void OnlineGames::Activate() {
-    isActive = true;
+    session().isActive = true;
 }
 
 bool OnlineGames::IsSignedIn() {
-    return isSignedIn;
+    return session().isSignedIn;
 }
 
 void OnlineGames::Authenticate(SignIn how, std::function<void(bool)> onDone) {
     desktop::Answer(desktop::Service::Games, [how, onDone = std::move(onDone)](bool works) {
-        isSignedIn = works && isActive && (how == SignIn::Interactive || ServiceState().GetBool(kHasAccountKey));
-        if (isSignedIn) ServiceState().SetBool(kHasAccountKey, true);
-        onDone(isSignedIn);
+        session().isSignedIn =
+            works && session().isActive && (how == SignIn::Interactive || ServiceState().GetBool(kHasAccountKey));
+        if (session().isSignedIn) ServiceState().SetBool(kHasAccountKey, true);
+        onDone(session().isSignedIn);
     });
 }
 
 void OnlineGames::ReportScore(const std::string& leaderboardId, int score) {
     const std::string key = ScoreKey(leaderboardId);
-    if (isSignedIn) ServiceState().SetInt(key, std::max(score, ServiceState().GetInt(key, score)));
+    if (session().isSignedIn) ServiceState().SetInt(key, std::max(score, ServiceState().GetInt(key, score)));
 }
 
 void OnlineGames::ReportProgress(const std::string& achievementId, double percent) {
     const std::string key = PercentKey(achievementId);
-    if (isSignedIn && percent > ServiceState().GetFloat(key)) {
+    if (session().isSignedIn && percent > ServiceState().GetFloat(key)) {
         ServiceState().SetFloat(key, static_cast<float>(std::min(percent, 100.0)));
     }
 }
 
 void OnlineGames::IncrementAchievement(const std::string& achievementId, int steps) {
-    if (!isSignedIn || steps <= 0) return;
+    if (!session().isSignedIn || steps <= 0) return;
     const std::string key = StepsKey(achievementId);
     const int64_t total = int64_t{ServiceState().GetInt(key)} + steps;
     ServiceState().SetInt(key, static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max())));

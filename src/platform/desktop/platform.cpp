@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <array>
+#include <mutex>
+
 #include "engine/base/folders.h"
 #include "engine/host/application.h"
 #include "platform/desktop/notifier.h"
@@ -22,13 +25,21 @@ void ClaimSaveFolder() {
     }
 }
 
+std::array<Preferences*, 3> Stores() {
+    return {&Prefs(), &PlainPrefs(), &desktop::ServiceState()};
+}
+
 }  // namespace
 
 void Open() {
     ClaimSaveFolder();
-    for (Preferences* store : {&Prefs(), &PlainPrefs(), &desktop::ServiceState()}) {
-        engine::Application::onSettled().ConnectForever([store] { store->Flush(); });
-    }
+    static std::once_flag flushEachFrame;
+    std::call_once(flushEachFrame, [] {
+        for (Preferences* store : Stores())
+            engine::Application::onSettled().ConnectForever([store] { store->Flush(); });
+    });
+    // After a restart in the same process, the stores hold what the disk holds.
+    for (Preferences* store : Stores()) store->Reload();
     desktop::ShowNotificationsWhileMinimised();
 }
 

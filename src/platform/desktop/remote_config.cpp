@@ -9,6 +9,7 @@
 #include "engine/base/workers.h"
 #include "engine/base/xml.h"
 #include "engine/data/data_node.h"
+#include "engine/host/application.h"
 #include "platform/desktop/simulation.h"
 
 namespace platform {
@@ -42,8 +43,8 @@ struct State {
 };
 
 State& state() {
-    static State state;
-    return state;
+    static engine::UntilShutdown<State> state;
+    return state.Get();
 }
 
 /// Nothing when the file is there but cannot be used.

@@ -1,6 +1,7 @@
 #include "platform/desktop/simulation.h"
 
 #include "engine/base/folders.h"
+#include "engine/host/application.h"
 #include "engine/scene/routine.h"
 #include "platform/platform.h"
 
@@ -13,8 +14,8 @@ struct Conditions {
 };
 
 Conditions& conditions() {
-    static Conditions conditions;
-    return conditions;
+    static engine::UntilShutdown<Conditions> conditions;
+    return conditions.Get();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "engine/base/folders.h"
 #include "engine/base/log.h"
+#include "engine/host/application.h"
 #include "platform/storage/set_aside.h"
 
 namespace platform {
@@ -99,8 +100,8 @@ std::string Cipher::Digest(std::string_view text) const {
 }
 
 const Cipher& SaveCipher() {
-    static const Cipher cipher(engine::Folders::saves() / "save.key");
-    return cipher;
+    static engine::UntilShutdown<Cipher> cipher;
+    return cipher.Get([] { return Cipher(engine::Folders::saves() / "save.key"); });
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "game/boosters/boosters_controller.h"
 
+#include "engine/host/application.h"
 #include "game/boosters/booster_container.h"
 #include "game/boosters/boosters_prefs.h"
 #include "game/core/prefs/extentions.h"
@@ -24,8 +25,8 @@ struct State {
 };
 
 State& state() {
-    static State state;
-    return state;
+    static engine::UntilShutdown<State> state;
+    return state.Get();
 }
 
 BoosterData& RecordOf(BoosterType type) {

@@ -185,7 +185,8 @@ TEST(MatchFlow, AKickedBotLeavesEveryTableAndTheLastKickWins) {
 TEST(MatchFlow, EatingTheLastBotWinsTheBattleRoyaleOnce) {
     harness::StartMatch(BattleRoyale);
     int wins = 0;
-    BattleRoyaleGameModeHandler::playerWin.ConnectForever([&] { ++wins; });
+    const engine::Object listener;
+    BattleRoyaleGameModeHandler::playerWin.Connect(&listener, [&] { ++wins; });
     for (const auto& bot : Match::enemies) {
         CurrentMode()->OnPlayerEatEnemy(*Match::player, *bot);
         CurrentMode()->OnPlayerScoreAddReaction(*Match::player);

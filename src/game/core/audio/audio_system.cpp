@@ -69,10 +69,14 @@ private:
 
 ENGINE_COMPONENT(SceneAudioSystem);
 
+/// Made again after a shutdown has destroyed the persistent nodes.
 SceneAudioSystem& Pool() {
-    static const Ref<SceneAudioSystem> pool = ApplicationController::prefabs()
-                                                  .sceneAudioSystem.Instantiate(engine::World::persistent())
-                                                  .Require<SceneAudioSystem>();
+    static Ref<SceneAudioSystem> pool;
+    if (!pool) {
+        pool = ApplicationController::prefabs()
+                   .sceneAudioSystem.Instantiate(engine::World::persistent())
+                   .Require<SceneAudioSystem>();
+    }
     return *pool;
 }
 

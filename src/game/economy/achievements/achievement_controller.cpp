@@ -1,6 +1,7 @@
 #include "game/economy/achievements/achievement_controller.h"
 
 #include "engine/data/asset.h"
+#include "engine/host/application.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/core/state/application_controller.h"
 #include "game/economy/achievements/achievement_progress.h"
@@ -16,14 +17,14 @@ using Kind = AchievementKind;
 using Condition = std::function<bool(const AchievementData&)>;
 
 std::vector<std::vector<AchievementProgress>>& Progresses() {
-    static auto progresses = [] {
+    static engine::UntilShutdown<std::vector<std::vector<AchievementProgress>>> progresses;
+    return progresses.Get([] {
         std::vector<std::vector<AchievementProgress>> groups;
         for (const AchievementsGroup& group : AchievementController::getBase().achievementGroups) {
             groups.emplace_back(group.achievements.begin(), group.achievements.end());
         }
         return groups;
-    }();
-    return progresses;
+    });
 }
 
 /// `advance` answers whether a stage was reached.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/host/application.h"
 #include "game/core/events/messenger.h"
 #include "game/core/prefs/player_prefs_controller.h"
 #include "game/core/remote/rs_controller.h"
@@ -64,13 +65,13 @@ void HardMoney::SetAmount(int amount) {
 }
 
 SoftMoney& Money::softMoney() {
-    static SoftMoney money;
-    return money;
+    static engine::UntilShutdown<SoftMoney> money;
+    return money.Get();
 }
 
 HardMoney& Money::hardMoney() {
-    static HardMoney money;
-    return money;
+    static engine::UntilShutdown<HardMoney> money;
+    return money.Get();
 }
 
 }  // namespace nebrix

@@ -1,6 +1,7 @@
 #include "game/economy/daily_tasks/daily_tasks.h"
 
 #include "engine/base/time.h"
+#include "engine/host/application.h"
 #include "game/economy/daily_tasks/daily_task.h"
 #include "game/economy/daily_tasks/daily_tasks_prefs.h"
 #include "game/services/analytics/base_analytics_controller.h"
@@ -13,8 +14,8 @@ using platform::Prefs;
 using Keys = DailyTasksPrefs;
 
 DailyTaskSet& Tasks() {
-    static DailyTaskSet tasks;
-    return tasks;
+    static engine::UntilShutdown<DailyTaskSet> tasks;
+    return tasks.Get();
 }
 
 engine::DateTime DaysAgo(int days) {
@@ -77,8 +78,8 @@ const DailyTaskSet& DailyTasks::dailyTasks() {
 }
 
 CompletedDailyTasksStack& DailyTasks::completedTasksStack() {
-    static CompletedDailyTasksStack stack;
-    return stack;
+    static engine::UntilShutdown<CompletedDailyTasksStack> stack;
+    return stack.Get();
 }
 
 engine::Signal<const DailyTask&>& DailyTasks::taskProgressIncreased() {

@@ -2,6 +2,7 @@
 
 #include "engine/data/asset.h"
 #include "engine/data/codecs.h"
+#include "engine/host/application.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -132,8 +133,8 @@ void OpenedContentStack::Show(std::function<void()> onShown) {
 }
 
 OpenedContentStack::Unlocks& OpenedContentStack::unlocks() {
-    static Unlocks unlocks;
-    return unlocks;
+    static engine::UntilShutdown<Unlocks> unlocks;
+    return unlocks.Get();
 }
 
 }  // namespace nebrix

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/text_format.h"
+#include "engine/data/data_files.h"
 #include "game/economy/rewards/base_bonus.h"
 
 namespace nebrix {
@@ -22,7 +23,8 @@ std::optional<BoosterType> RewardLink::booster() const {
 }
 
 engine::Template<BaseBonus> RewardLink::ToTemplate() const {
-    static std::map<std::string, engine::Template<BaseBonus>> templates;
+    static engine::DataCache<std::map<std::string, engine::Template<BaseBonus>>> cache;
+    auto& templates = cache.Get();
 
     const std::string node = booster()
                                  ? fmt::format("{{use: rewards/booster, with: {{type: {}, count: {}}}}}", name, count)

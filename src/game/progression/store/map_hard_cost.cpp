@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/xml.h"
+#include "engine/host/application.h"
 #include "game/core/files/player_data_files.h"
 #include "game/core/remote/rs_controller.h"
 #include "game/progression/store/maps_data_loader.h"
@@ -43,9 +44,10 @@ Prices ParsePrices(const std::string& text) {
     return prices;
 }
 
-/// The first table that is found holds for the rest of the run.
+/// The first table that is found holds until the game shuts down.
 const std::optional<Prices>& RemotePrices() {
-    static std::optional<Prices> prices;
+    static engine::UntilShutdown<std::optional<Prices>> found;
+    std::optional<Prices>& prices = found.Get();
     if (prices) return prices;
 
     if (platform::RemoteConfig::lastFetchStatus() == platform::FetchStatus::Success) {

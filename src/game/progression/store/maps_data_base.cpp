@@ -1,5 +1,6 @@
 #include "game/progression/store/maps_data_base.h"
 
+#include "engine/host/application.h"
 #include "game/core/prefs/extentions.h"
 #include "game/core/prefs/map_navigation_prefs.h"
 #include "game/economy/achievements/achievement_controller.h"
@@ -21,8 +22,8 @@ constexpr int kRefreshTasksPerMap = 30;
 
 /// Empty until first accessed.
 std::vector<std::optional<refactored::MapData>>& Slots() {
-    static std::vector<std::optional<refactored::MapData>> slots;
-    return slots;
+    static engine::UntilShutdown<std::vector<std::optional<refactored::MapData>>> slots;
+    return slots.Get();
 }
 
 bool IsCommon(int mapId) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/time.h"
+#include "engine/host/application.h"
 #include "game/services/ads/ads_prefs.h"
 #include "game/services/ads/ads_providers.h"
 #include "platform/consent.h"
@@ -46,8 +47,8 @@ struct State {
 };
 
 State& state() {
-    static State state;
-    return state;
+    static engine::UntilShutdown<State> state;
+    return state.Get();
 }
 
 void Run(const Action& action) {

@@ -1,6 +1,7 @@
 #include "game/services/vip/vip_package_handler.h"
 
 #include "engine/base/time.h"
+#include "engine/host/application.h"
 #include "game/core/time/time_texts.h"
 #include "game/economy/currencies/money.h"
 #include "game/economy/energy/game_energy.h"
@@ -51,8 +52,8 @@ ENGINE_RECORD_AS(BuyVIPPackageHandler, "BuyVIPPackage");
 }  // namespace
 
 VIPPackageHandler& VIPPackageHandler::Instance() {
-    static VIPPackageHandler instance;
-    return instance;
+    static engine::UntilShutdown<VIPPackageHandler> instance;
+    return instance.Get();
 }
 
 void VIPPackageHandler::Init() {

@@ -54,7 +54,8 @@ public:
     }
 
 protected:
-    void Apply(bool isHinted) override { isHinted ? _hintView->Show() : _hintView->Hide(); }
+    void Apply(bool isHinted) override { ShowBubble(isHinted); }
+    void ShowBubble(bool shows) { shows ? _hintView->Show() : _hintView->Hide(); }
 
     /// For a hint that learns its element only from the button that it sits on.
     void StartAs(TutorialObject object) {
@@ -71,7 +72,7 @@ ENGINE_COMPONENT(TutorialSoftHintActivator);
 class TutorialWaitingHintActivator : public TutorialSoftHintActivator {
 protected:
     virtual bool MayShow() const = 0;
-    virtual void Reveal(bool shows) { TutorialSoftHintActivator::Apply(shows); }
+    virtual void Reveal(bool shows) { ShowBubble(shows); }
 
     void OnUpdate() override {
         const bool shows = _isHinted && MayShow();
@@ -109,7 +110,7 @@ class TutorialHardHintActivator final : public TutorialWaitingHintActivator {
         auto* hardHints = ContextHUB<TutorialHardHintController>::TryGet();
         if (!hardHints) return;
         isLit ? hardHints->Show(target()) : hardHints->Close(target());
-        TutorialSoftHintActivator::Apply(isLit);
+        ShowBubble(isLit);
     }
 };
 ENGINE_COMPONENT(TutorialHardHintActivator);

@@ -9,6 +9,7 @@ here=$(dirname "$(realpath "$0")")
 [ -n "${NEBRIX_UNDER_XVFB:-}" ] || NEBRIX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 700x1120x24" bash "$0" "$@"
 size=549x976
 
+source "$here/../tests/shell/lib/real_window.bash"
 scratch=$(mktemp -d)
 saves=$scratch/saves
 events=$saves/logs/events.jsonl
@@ -46,28 +47,9 @@ unset WAYLAND_DISPLAY
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LANG=C.UTF-8 NEBRIX_SWAP_LOG=$swaps LD_PRELOAD=$scratch/swap_times.so \
     "$build/nebrix" --save-dir "$saves" >"$scratch/log" 2>&1 &
 game=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Nebrix$') || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+find_window
 [ "${WIDTH}x$HEIGHT" = $size ] || fail "the window is ${WIDTH}x$HEIGHT, not $size"
 xdotool windowfocus "$window"
-
-click() {
-    local name x y width height
-    for name; do
-        IFS=, read -r x y width height < <(grep -oP "/$name\",\"text\":\"[^\"]*\",\"rect\":\[\K[^]]*" "$scratch/screens")
-        xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) sleep 0.1 click 1 sleep 0.5
-    done
-}
-
-# repeat_until TEXT COMMAND...: until the event log holds TEXT.
-repeat_until() {
-    local deadline=$((SECONDS + 240))
-    until grep -qF -- "$1" "$events" 2>/dev/null; do
-        kill -0 $game 2>/dev/null || fail "the game ended before $1"
-        ((SECONDS < deadline)) || fail "no $1"
-        "${@:2}"
-    done
-}
 
 # Drags the joystick round a square.
 steer() {

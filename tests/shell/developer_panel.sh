@@ -4,6 +4,7 @@
 set -u
 [ -n "${NEBRIX_UNDER_XVFB:-}" ] || NEBRIX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 800x660x24" bash "$0" "$@"
 
+source tests/shell/lib/real_window.bash
 scratch=$(mktemp -d)
 trap 'kill -9 ${game:-} 2>/dev/null; rm -rf "$scratch"' EXIT
 
@@ -30,8 +31,7 @@ unset WAYLAND_DISPLAY
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LANG=C.UTF-8 "$scratch/build/bin/nebrix" --save-dir "$scratch/saves" \
     >"$scratch/log" 2>&1 &
 game=$!
-window=$(timeout 240 xdotool search --sync --onlyvisible --name '^Nebrix$') || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+find_window
 
 # The driver shows the panel at the window's size, and tells where its controls lie.
 "$1/nebrix-drive" --profile returning --size "${WIDTH}x$HEIGHT" >"$scratch/screens" 2>/dev/null <<'COMMANDS' ||
@@ -43,13 +43,6 @@ wait 1
 ui
 COMMANDS
     fail "$(cat "$scratch/screens")"
-
-click() {
-    local x y width height
-    IFS=, read -r x y width height < <(grep -oP "/$1\",\"text\":\"[^\"]*\",\"rect\":\[\K[^]]*" "$scratch/screens")
-    [ -n "${height:-}" ] || fail "no $1 on screen"
-    xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) sleep 0.2 click 1 sleep 0.5
-}
 
 xdotool windowfocus "$window"
 # Until this run's start menu is up, and long enough for the panel to open in full.

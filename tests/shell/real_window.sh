@@ -4,6 +4,7 @@
 set -u
 [ -n "${NEBRIX_UNDER_XVFB:-}" ] || NEBRIX_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 800x660x24" bash "$0" "$@"
 
+source tests/shell/lib/real_window.bash
 scratch=$(mktemp -d)
 events=$scratch/saves/logs/events.jsonl
 unset WAYLAND_DISPLAY
@@ -17,18 +18,7 @@ fail() {
     exit 1
 }
 
-# repeat_until EVENT COMMAND...
-repeat_until() {
-    local deadline=$((SECONDS + 240))
-    until grep -qF -- "$1" "$events" 2>/dev/null; do
-        kill -0 $game 2>/dev/null || fail "the game ended before $1"
-        ((SECONDS < deadline)) || fail "no $1"
-        "${@:2}"
-    done
-}
-
-window=$(timeout 240 xdotool search --sync --onlyvisible --name '^Nebrix$') || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+find_window
 
 # The driver plays the same way in at the window's size, and tells where the controls lie.
 "$1/nebrix-drive" --size "${WIDTH}x$HEIGHT" >"$scratch/screens" 2>/dev/null <<'COMMANDS' || fail "$(cat "$scratch/screens")"
@@ -51,14 +41,6 @@ ui
 until shown Go 10
 ui
 COMMANDS
-
-click() {
-    local name x y width height
-    for name; do
-        IFS=, read -r x y width height < <(grep -oP "/$name\",\"text\":\"[^\"]*\",\"rect\":\[\K[^]]*" "$scratch/screens")
-        xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) sleep 0.1 click 1 sleep 0.3
-    done
-}
 
 steer_and_pause() {
     xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 2 / 3)) mousedown 1 sleep 0.3 \

@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "engine/scene/routine.h"
 #include "game/core/events/game_events.h"
 #include "game/core/events/messenger.h"
+#include "game/core/extensions/scene_extensions.h"
 #include "game/core/state/local_information.h"
 #include "game/events/base_event_mode_parameters.h"
-#include "game/services/ads/game_ads.h"
 
 namespace nebrix {
 namespace {
@@ -51,8 +50,7 @@ void EventModeHandler::WinOnTime(GameManager& manager) {
 }
 
 void EventModeHandler::TryShowInterstitialDelayed() {
-    const auto show = engine::WhileAlive(&*Match::gameManagerComp, [] { GameADS::TryShowInterstitial(); });
-    engine::Runner::Later(show, kInterstitialDelay);
+    GameAdsExtension::TryShowInterstitialDelayed(kInterstitialDelay);
 }
 
 }  // namespace nebrix

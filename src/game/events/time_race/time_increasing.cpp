@@ -1,14 +1,14 @@
-#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/base/object.h"
-#include "engine/base/random.h"
 #include "engine/data/codecs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "game/core/containers/prefabs_container.h"
+#include "game/core/extensions/array_extension.h"
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
 #include "game/events/menu/event_mode_ui_handler.h"
@@ -118,8 +118,9 @@ public:
 private:
     void PlaceClocks(const TimeIncreasingEventStageData& stage) {
         std::vector<engine::Vec3> points = stage.clockSpawnPoints.GetSpawnPoints(*Match::locationGO);
-        engine::Dice().Shuffle(points);
-        points.resize(std::min(points.size(), static_cast<size_t>(stage.maxNumberOfClocksInScene)));
+        if (const auto most = static_cast<size_t>(stage.maxNumberOfClocksInScene); most < points.size()) {
+            points = ArrayExtension::SelectRandomElements(std::move(points), most);
+        }
 
         engine::Node& parent = Match::locationGO->CreateChild("Clocks Parent");
         for (const engine::Vec3& point : points) {

@@ -259,6 +259,7 @@ int CompleteLocation::StarsToAdd(int completed, int stars) {
 void CompleteLocation::Complete(int mapId) {
     if (mapId < 0 || mapId >= MapsDataBase::mapsCount()) return;
     refactored::MapData& map = MapsDataBase::GetMap(mapId);
+    const int starsBefore = Stars::location().GetCount(mapId);
     int completed = 0;
     for (int levelId = 0; levelId < map.levelsCount(); ++levelId) {
         refactored::LevelData& level = map.GetLevel(levelId);
@@ -266,18 +267,18 @@ void CompleteLocation::Complete(int mapId) {
         for (int slot = 0; slot < TASKS_IN_LEVEL; ++slot) {
             refactored::TaskData& task = level.GetActiveTask(slot);
             if (TaskDataExtension::IsFinishedTask(task)) continue;
-            // Completed as well, so that no match books the task a second time.
-            task.isFinished = task.isCompleted = true;
+            TaskDataExtension::FinishTask(task);
             task.currentScoreTask = task.toFinishScoreTask;
+            // Booked as a match books it, with all that finishing the location brings.
+            MapsDataBase::CompleteTask(mapId, levelId, slot);
             ++completed;
         }
     }
-    const int stars = StarsToAdd(completed, Stars::location().GetCount(mapId));
-    Stars::global().Add(stars);
-    Stars::location().Add(mapId, stars);
-    // Counts tasks, whatever the stars do.
-    MapsDataLoader::SaveCompleteTasksCount(
-        map, std::min(map.completeTasksCount + completed, MapDataExtension::GetMaxTaskCount(map)));
+    // Booking paid a star a task; take back what would carry the location past the most.
+    if (const int excess = completed - StarsToAdd(completed, starsBefore); excess > 0) {
+        Stars::global().Add(-excess);
+        Stars::location().Add(mapId, -excess);
+    }
     MapsDataLoader::SaveChangedMap(mapId, {.levels = true, .tasks = true});
 }
 

@@ -115,11 +115,6 @@ bool MapsDataBase::IsCurrentLevelLast() {
     return currentLevel == GetMap(currentMap).levelsCount() - 1;
 }
 
-bool MapsDataBase::IsLocationAllTasksCompleted() {
-    const refactored::MapData& map = GetMap(currentMap);
-    return map.completeTasksCount >= MapDataExtension::GetMaxTaskCount(map);
-}
-
 std::optional<int> MapsDataBase::GetNextLevelId(int levelId) {
     if (levelId + 1 >= GetMap(currentMap).levelsCount()) return std::nullopt;
     return levelId + 1;
@@ -142,8 +137,13 @@ const RewardLink& MapsDataBase::GetMapResetBonus(int mapId) {
 }
 
 void MapsDataBase::CompleteTask(int taskSlot) {
-    refactored::MapData& map = GetMap(currentMap);
-    refactored::TaskData& task = GetTask(taskSlot);
+    CompleteTask(currentMap, currentLevel, taskSlot);
+}
+
+void MapsDataBase::CompleteTask(int mapId, int levelId, int taskSlot) {
+    refactored::MapData& map = GetMap(mapId);
+    refactored::LevelData& level = map.GetLevel(levelId);
+    refactored::TaskData& task = level.GetActiveTask(taskSlot);
     const bool wasComplete = MapDataExtension::IsComplete(map);
 
     const int total = Extentions::TotalCompletedTasksCount() + 1;
@@ -153,17 +153,16 @@ void MapsDataBase::CompleteTask(int taskSlot) {
     GPGS_Controller::SendResultToLeaderboard(total, data().tasksLeaderboardId);
 
     task.isCompleted = true;
-    MapsDataLoader::SaveChangedTask(currentMap, currentLevel, GetCurrentLevel().playerLevelId.value()[taskSlot]);
+    MapsDataLoader::SaveChangedTask(mapId, levelId, level.playerLevelId.value()[taskSlot]);
     if (TaskTypeExtension::IsTaskHaveProgress(task.taskType)) task.currentScoreTask = task.toFinishScoreTask;
 
     Stars::global().Add(1);
-    Stars::location().Add(currentMap, 1);
+    Stars::location().Add(mapId, 1);
     // The first skin waiting for this location goes on sale as the location is finished.
-    if (!wasComplete && MapDataExtension::IsComplete(map))
-        SkinsDataBase::LoadFromResources().OpenSkinInLocation(currentMap);
-    if (IsLocationAllTasksCompleted()) {
-        LocationsAchievements::SubmitAllTasksCompleted(currentMap);
-        LocationsWarningsPrefs::SaveIsShowLocationWarningIco(currentMap, true);
+    if (!wasComplete && MapDataExtension::IsComplete(map)) SkinsDataBase::LoadFromResources().OpenSkinInLocation(mapId);
+    if (MapDataExtension::HasAllStars(map)) {
+        LocationsAchievements::SubmitAllTasksCompleted(mapId);
+        LocationsWarningsPrefs::SaveIsShowLocationWarningIco(mapId, true);
     }
 }
 

@@ -44,7 +44,6 @@ public:
     /// The basis of the goal for the global task refresh: 30 a location, though each has more.
     static int GetMaxTaskCount();
     static bool IsCurrentLevelLast();
-    static bool IsLocationAllTasksCompleted();
     /// In the current location.
     static std::optional<int> GetNextLevelId(int levelId);
     /// Special locations are skipped.
@@ -57,6 +56,8 @@ public:
     // Bookings.
     /// Completes the task and pays its star, whatever its state was.
     static void CompleteTask(int taskSlot);
+    /// The same for an active task of any level.
+    static void CompleteTask(int mapId, int levelId, int taskSlot);
     /// Books the active tasks that were finished in this match.
     static void CompleteCurrentTasks();
     static void SaveCurrentTasks();

@@ -15,6 +15,8 @@ public:
     /// Empty for a product that the store does not sell.
     static std::string PriceText(std::string_view productId);
     static void Purchase(const std::string& productId, std::function<void(PurchaseResult)> onDone);
+    /// Called with each product whose purchase the store takes back, as after a refund.
+    static void SetRefundListener(std::function<void(const std::string& productId)> onRefunded);
 };
 
 }  // namespace platform

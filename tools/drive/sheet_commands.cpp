@@ -5,6 +5,7 @@
 #include "engine/base/enum.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/online/gpgs_controller.h"
+#include "platform/desktop/simulation.h"
 #include "platform/review.h"
 #include "platform/store.h"
 
@@ -42,6 +43,13 @@ const Command kPurchase("sheet purchase", [](Words& words, Json&) {
     Boot();
     platform::Store::Purchase(
         words.Text(), [](platform::PurchaseResult result) { unreadOutcomes.push_back(engine::EnumName(result)); });
+});
+
+/// The store takes a purchase back, as it does after a refund; the game hears of it in the frame that follows.
+const Command kRefund("refund", [](Words& words, Json&) {
+    Boot();
+    platform::desktop::RefundPurchase(words.Text());
+    RunFrame();
 });
 
 const Command kReview("sheet review", [](Words&, Json&) {

@@ -1,5 +1,6 @@
 #include "platform/store.h"
 
+#include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/desktop/sheet.h"
@@ -33,6 +34,11 @@ private:
 };
 ENGINE_COMPONENT(PurchaseSheet);
 
+std::function<void(const std::string&)>& RefundListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
 void Confirm(const std::string& productId, const std::function<void(PurchaseResult)>& onDone) {
     static engine::Ref<PurchaseSheet> sheet;
     const StoreCatalogue::Product* product = StoreCatalogue::Get().products.Find(productId);
@@ -59,6 +65,16 @@ void Store::Purchase(const std::string& productId, std::function<void(PurchaseRe
         } else {
             onDone(PurchaseResult::StoreUnavailable);
         }
+    });
+}
+
+void Store::SetRefundListener(std::function<void(const std::string& productId)> onRefunded) {
+    RefundListener() = std::move(onRefunded);
+}
+
+void desktop::RefundPurchase(const std::string& productId) {
+    engine::Runner::Later([productId] {
+        if (RefundListener()) RefundListener()(productId);
     });
 }
 

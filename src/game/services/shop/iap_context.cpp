@@ -6,11 +6,13 @@
 #include "game/core/windows/pop_up_controller.h"
 #include "game/core/windows/ui_overlay_canvas.h"
 #include "game/economy/energy/game_energy.h"
+#include "game/services/shop/products/buy_handler.h"
 #include "game/services/shop/window/iap_window.h"
 #include "game/services/vip/vip_package_handler.h"
 #include "game/services/vip/vip_promo.h"
 #include "game/ui/menus/ui_overlays_controller.h"
 #include "game/ui/tutorial/tutorial_pop_ups.h"
+#include "platform/store.h"
 
 namespace nebrix {
 namespace {
@@ -62,6 +64,7 @@ void IAPContext::Init() {
         if (IsOnMap()) ShowVIPDailyWindow();
     });
     engine::Scenes::onLoaded().Connect(this, [this](int) { OnLoadScene(); });
+    platform::Store::SetRefundListener(BuyHandler::Refund);
 }
 
 template <class Window>

@@ -13,6 +13,8 @@ class BuyHandler : public engine::Record {
 public:
     /// Throws for a name that the catalogue lacks.
     static BuyHandler& Named(std::string_view name);
+    /// The store has taken back a purchase of this product: every handler that recorded one withdraws what it gave.
+    static void Refund(const std::string& productId);
 
     engine::Signal<> onBuySuccess;
 
@@ -25,9 +27,13 @@ public:
     virtual bool IsPurchased() const { return false; }
     /// The player has what it gives, however they came by it.
     virtual bool IsOwned() const { return IsPurchased(); }
+    /// Takes back what it gave, also inside a pack. What is spent as it is used, such as gems, stays spent.
+    virtual void Withdraw() {}
 
 private:
     virtual bool Grant(bool markAsPurchased) = 0;
+    /// Undoes what `Purchase` with `markAsPurchased` recorded.
+    virtual void ForgetPurchase() {}
 
     std::string _productId;
 };

@@ -65,6 +65,7 @@ private:
 
 class BuyUnlimitedEnergyHandler final : public BuyHandler {
     bool IsPurchased() const override { return !GameEnergy::IsEnable(); }
+    void Withdraw() override { GameEnergy::ConfiscateUnlimited(); }
 
     bool Grant(bool) override {
         if (IsPurchased()) return false;
@@ -104,6 +105,11 @@ void BuyContentHandler::FinishGrant(bool markAsPurchased) const {
     Messenger::Broadcast(GameEvents::IAPResizeContent, 1);
 }
 
+void BuyContentHandler::ForgetPurchase() {
+    Prefs().DeleteKey(_prefsName);
+    Prefs().DeleteKey(engine::Format(_keyPattern, _id));
+}
+
 bool BuyLocationHandler::IsOwned() const {
     return MapsDataBase::GetMap(_id).isOpen.value();
 }
@@ -113,6 +119,10 @@ bool BuyLocationHandler::Grant(bool markAsPurchased) {
     FinishGrant(markAsPurchased);
     onPurchase.Emit(_id);
     return true;
+}
+
+void BuyLocationHandler::Withdraw() {
+    MapsDataBase::CloseLocation(_id);
 }
 
 bool BuySkinHandler::IsOwned() const {
@@ -135,6 +145,14 @@ bool BuySkinHandler::Grant(bool markAsPurchased) {
     FinishGrant(markAsPurchased);
     onPurchase.Emit(_id);
     return true;
+}
+
+void BuySkinHandler::Withdraw() {
+    SkinsDataBase& skins = ApplicationController::skinsData();
+    // The player goes on in the skin that everyone owns.
+    if (skins.selectedSkin == _id) skins.selectedSkin = 0;
+    skins.CloseSkin(_id);
+    Messenger::Broadcast(GameEvents::UpdateSkinsStatus, false);
 }
 
 void BuyNoADSHandler::Describe(engine::Fields& fields) {
@@ -203,6 +221,14 @@ bool BuyPackHandler::Grant(bool markAsPurchased) {
     if (IncludesNoAds()) Named(kPlainNoAds).Purchase(false);
     if (markAsPurchased) Prefs().SetInt(_prefsName, 1);
     return true;
+}
+
+void BuyPackHandler::Withdraw() {
+    for (const std::string& name : _handlers) Named(name).Withdraw();
+}
+
+void BuyPackHandler::ForgetPurchase() {
+    Prefs().DeleteKey(_prefsName);
 }
 
 }  // namespace nebrix

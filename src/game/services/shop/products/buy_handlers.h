@@ -16,6 +16,7 @@ public:
 protected:
     explicit BuyContentHandler(std::string_view keyPattern) : _keyPattern(keyPattern) {}
     void FinishGrant(bool markAsPurchased) const;
+    void ForgetPurchase() override;
 
     int _id = 0;
 
@@ -31,6 +32,7 @@ public:
 
     BuyLocationHandler() : BuyContentHandler("LocationPurchased{0}") {}
     bool IsOwned() const override;
+    void Withdraw() override;
 
 private:
     bool Grant(bool markAsPurchased) override;
@@ -42,6 +44,7 @@ public:
 
     BuySkinHandler() : BuyContentHandler("SkinPurchased{0}") {}
     bool IsOwned() const override;
+    void Withdraw() override;
 
 private:
     bool Grant(bool markAsPurchased) override;
@@ -75,9 +78,11 @@ public:
     /// As a purchase would be made now: such a pack brings more gems to a player who is already free of them.
     bool IncludesNoAds() const;
     int GemCount() const;
+    void Withdraw() override;
 
 private:
     bool Grant(bool markAsPurchased) override;
+    void ForgetPurchase() override;
 
     std::vector<std::string> _handlers;
     std::string _prefsName;

@@ -32,6 +32,13 @@ std::string& CurrentTerm() {
     return term;
 }
 
+/// The tip of the very first screen, which comes before anything is drawn for the game's rules and leaves their
+/// stream as it was: one that differs from launch to launch.
+engine::Random& FirstTipDice() {
+    static engine::Random dice(static_cast<uint64_t>((engine::Clock::Now() - engine::DateTime()).totalSeconds()));
+    return dice;
+}
+
 std::vector<std::string> AdviceTerms() {
     const bool isBeginner = !Stars::global().CheckIsHave(kStarsOfABeginner);
     std::vector<std::string> terms;
@@ -89,7 +96,9 @@ engine::RoutineHandle ScenesLoader::Hide() {
 
 void ScenesLoader::OnCreate() {
     Cover();
-    _adviceText->SetTerm(CurrentTerm().empty() ? _defaultLoadingTerm.name : CurrentTerm());
+    // The first screen of all shows a tip too: a new player's, since no stars are loaded yet.
+    if (CurrentTerm().empty()) CurrentTerm() = PickTerm(true, FirstTipDice());
+    _adviceText->SetTerm(CurrentTerm());
     LoadScreenLink::ConnectLoader(*this);
 }
 
@@ -110,7 +119,7 @@ engine::Routine ScenesLoader::FadeIn(bool isNeedAdvice) {
     Messenger::Broadcast(GameEvents::FadeWithLoader);
     if (ApplicationController::topBar) ApplicationController::topBar->CompleteAnimations();
 
-    CurrentTerm() = PickTerm(isNeedAdvice);
+    CurrentTerm() = PickTerm(isNeedAdvice, engine::Dice());
     _adviceText->SetTerm(CurrentTerm());
     _advice->SetAlpha(0);
     _fade->node().SetActive(true);
@@ -135,9 +144,9 @@ void ScenesLoader::Cover() {
     ApplicationController::backButton().Mute();
 }
 
-std::string ScenesLoader::PickTerm(bool isNeedAdvice) const {
+std::string ScenesLoader::PickTerm(bool isNeedAdvice, engine::Random& dice) const {
     const std::vector<std::string> terms = isNeedAdvice ? AdviceTerms() : std::vector<std::string>();
-    return terms.empty() ? _defaultLoadingTerm.name : engine::Dice().Pick(terms);
+    return terms.empty() ? _defaultLoadingTerm.name : dice.Pick(terms);
 }
 
 }  // namespace nebrix

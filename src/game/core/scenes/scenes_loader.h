@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/random.h"
 #include "engine/scene/component.h"
 #include "engine/text/localization.h"
 
@@ -35,7 +36,7 @@ private:
     engine::Routine FadeIn(bool isNeedAdvice);
     engine::Routine FadeOut();
     void Cover();
-    std::string PickTerm(bool isNeedAdvice) const;
+    std::string PickTerm(bool isNeedAdvice, engine::Random& dice) const;
 
     /// Holds everything that is seen, and blocks touches.
     engine::Ref<engine::CanvasGroup> _fade;

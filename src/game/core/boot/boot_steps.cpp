@@ -140,11 +140,15 @@ void GiveStartingBoosters() {
     if (RSController::RSGetRemoteBool(Remote::isFirstReward)) Prefs().SetBool(Keys::IsFirstSpined, true);
 }
 
-void SkipTutorial() {
+void SkipTutorialStages() {
     constexpr int kStageDone = 100;
     for (const char* stage : {"AFTERGAME", "MAIN_MENU", "RULETTE", "MAIN_MENU_TWO"}) Prefs().SetInt(stage, kStageDone);
-    Prefs().SetBool(Keys::IsFirstSpined, true);
     Prefs().SetBool(Keys::IsSkippedAds, true);
+}
+
+void SkipTutorial() {
+    SkipTutorialStages();
+    Prefs().SetBool(Keys::IsFirstSpined, true);
 }
 
 }  // namespace nebrix::boot

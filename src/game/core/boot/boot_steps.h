@@ -26,6 +26,8 @@ void SkipLegacyConversions();
 bool IsBrandNewPlayer();
 void GiveStartingBoosters();
 /// Marks the staged tutorial of older versions as done.
+void SkipTutorialStages();
+/// The same for a player who has played before, whose first roulette spin is behind them too.
 void SkipTutorial();
 
 }  // namespace nebrix::boot

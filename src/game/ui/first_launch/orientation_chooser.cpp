@@ -49,7 +49,8 @@ private:
     void SaveFirstOrientation() {
         Extentions::SetOrientation();
         SettingsPrefs::SaveIsOrientationDone(true);
-        if (SettingsPrefs::LoadIsPortraitOrientation()) boot::SkipTutorial();
+        // A new player's first roulette spin is still to come, in either orientation.
+        if (SettingsPrefs::LoadIsPortraitOrientation()) boot::SkipTutorialStages();
         engine::Time::SetScale(1);
         node().SetActive(false);
         if (auto* mainSettings = node().GetInParents<MainSettings>()) mainSettings->ContinueLoading();

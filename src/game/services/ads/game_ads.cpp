@@ -1,6 +1,7 @@
 #include "game/services/ads/game_ads.h"
 
 #include "engine/base/enum.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/host/application.h"
 #include "game/services/ads/ads_prefs.h"
@@ -20,6 +21,10 @@ constexpr const char* kRequestKeyword = "game";
 constexpr float kConsentRetrySeconds = 5;
 /// A service gets this long to settle after it has answered.
 constexpr float kSettleSeconds = 0.033f;
+/// A service that has not started is asked again when an advertisement is wanted, first after this long, then after
+/// twice as long each time, up to the longest.
+constexpr double kFirstStartRetrySeconds = 5;
+constexpr double kLongestStartRetrySeconds = 160;
 
 platform::AdRequest GetAdRequest();
 
@@ -39,6 +44,9 @@ struct State {
     ConsentState consentState = ConsentState::Process;
     bool isNoAds = ADSPrefs::LoadIsNoADS();
     bool isAdsInitialized = false;
+    /// Attempts to start the service, and when the next may be made.
+    int startAttempts = 0;
+    double nextStartAttempt = 0;
     bool isReady = false;
     bool isFirstReward = true;
     int secondsBetweenAds = 0;
@@ -82,9 +90,25 @@ Routine WaitInitializeCompletedAsync() {
     ActivateAds();
 }
 
-void InitializeAds() {
+void RequestInitialize() {
+    const double wait = std::min(kFirstStartRetrySeconds * std::exp2(state().startAttempts), kLongestStartRetrySeconds);
+    ++state().startAttempts;
+    state().nextStartAttempt = engine::Time::realNow() + wait;
     platform::Ads::Initialize([] { state().isAdsInitialized = true; });
+}
+
+void InitializeAds() {
+    RequestInitialize();
     Runner::Start(WaitInitializeCompletedAsync());
+}
+
+/// Called wherever an advertisement is wanted: a service that has still not answered is asked again, when due.
+void RetryInitializeWhenDue() {
+    State& ads = state();
+    if (ads.startAttempts == 0 || ads.isAdsInitialized || engine::Time::realNow() < ads.nextStartAttempt) return;
+    if (ads.startAttempts == 1)
+        engine::Log::Info("Advertisements have not started; asking again while they are wanted");
+    RequestInitialize();
 }
 
 // Consent.
@@ -200,20 +224,24 @@ void GameADS::StartModule() {
 }
 
 void GameADS::LoadInterstitial() {
+    RetryInitializeWhenDue();
     if (!isNoAds() && isReady() && !state().slots->interstitial.IsLoaded()) state().slots->interstitial.Load();
 }
 
 bool GameADS::TryShowInterstitial(Action onClose) {
+    RetryInitializeWhenDue();
     if (isReady() && TryShowInterstitialProcess(onClose)) return true;
     Run(onClose);
     return false;
 }
 
 bool GameADS::IsLoadRewarded() {
+    RetryInitializeWhenDue();
     return isReady() && std::ranges::any_of(state().slots->rewarded, &RewardedAdProvider::IsLoaded);
 }
 
 bool GameADS::TryShowReward(Action onSuccess, Action onFailed) {
+    RetryInitializeWhenDue();
     if (isReady() && TryShowRewardProcess(onSuccess, onFailed)) return true;
     Run(onFailed);
     return false;

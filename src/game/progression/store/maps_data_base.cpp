@@ -115,6 +115,10 @@ bool MapsDataBase::IsCurrentLevelLast() {
     return currentLevel == GetMap(currentMap).levelsCount() - 1;
 }
 
+bool MapsDataBase::IsLocationAllTasksCompleted(int mapId) {
+    return MapDataExtension::HasAllStars(GetMap(mapId));
+}
+
 std::optional<int> MapsDataBase::GetNextLevelId(int levelId) {
     if (levelId + 1 >= GetMap(currentMap).levelsCount()) return std::nullopt;
     return levelId + 1;
@@ -160,7 +164,7 @@ void MapsDataBase::CompleteTask(int mapId, int levelId, int taskSlot) {
     Stars::location().Add(mapId, 1);
     // The first skin waiting for this location goes on sale as the location is finished.
     if (!wasComplete && MapDataExtension::IsComplete(map)) SkinsDataBase::LoadFromResources().OpenSkinInLocation(mapId);
-    if (MapDataExtension::HasAllStars(map)) {
+    if (IsLocationAllTasksCompleted(mapId)) {
         LocationsAchievements::SubmitAllTasksCompleted(mapId);
         LocationsWarningsPrefs::SaveIsShowLocationWarningIco(mapId, true);
     }

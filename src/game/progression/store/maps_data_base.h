@@ -44,6 +44,7 @@ public:
     /// The basis of the goal for the global task refresh: 30 a location, though each has more.
     static int GetMaxTaskCount();
     static bool IsCurrentLevelLast();
+    static bool IsLocationAllTasksCompleted(int mapId = currentMap);
     /// In the current location.
     static std::optional<int> GetNextLevelId(int levelId);
     /// Special locations are skipped.

@@ -14,6 +14,7 @@ void TutorialHintView::Describe(engine::Fields& fields) {
     fields.Required("bubble", _bubble);
     fields.Optional("openAnimation", _openAnimation);
     fields.Required("closeAnimation", _closeAnimation);
+    fields.Optional("room", _room);
 }
 
 void TutorialHintView::Show() {
@@ -28,6 +29,15 @@ void TutorialHintView::Hide() {
     if (!node().IsActive()) return node().SetActive(false);
     if (_openAnimation) _openAnimation->Kill(true);
     _closeAnimation->Play(engine::WhileAlive(this, [this] { node().SetActive(_isOpen); }));
+}
+
+// The bubble also goes with the button that it sits on.
+void TutorialHintView::OnEnable() {
+    if (_room) _room->SetActive(true);
+}
+
+void TutorialHintView::OnDisable() {
+    if (_room) _room->SetActive(false);
 }
 
 void TutorialHintView::SetTerm(std::string_view term) {

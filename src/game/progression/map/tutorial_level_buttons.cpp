@@ -32,9 +32,11 @@ public:
         fields.Operation("OnClick", this, &TutorialLevelButton::OnClick);
     }
 
-    void Init(int levelId, std::function<void(int)> onClick) {
+    /// The level shows a star for each of its tasks, and no more.
+    void Init(int levelId, size_t tasksCount, std::function<void(int)> onClick) {
         _levelId = levelId;
         _onClick = std::move(onClick);
+        for (; _stars.size() > tasksCount; _stars.pop_back()) _stars.back()->Hide();
     }
 
     void ToStartState(const TutorialController& tutorial) {
@@ -89,8 +91,9 @@ ENGINE_COMPONENT(TutorialLevelButtons);
 void TutorialLevelButtons::Init(const std::function<void(int)>& onClick) {
     const TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
     for (int levelId = 0; TutorialLevelButton * button : GetChildButtons(node())) {
-        button->Init(levelId++, onClick);
+        button->Init(levelId, tutorial ? tutorial->GetTasks(levelId).size() : SIZE_MAX, onClick);
         if (tutorial) button->ToStartState(*tutorial);
+        ++levelId;
     }
 }
 

@@ -16,7 +16,7 @@ TEST(OlderSave, IsConvertedAndWhatIsDamagedKeepsItsDesignValue) {
     Prefs().SetInt("TaskDataBaseVersion", 2);
     Prefs().SetString("DataMaps", R"(<root><map_1 open_map="1">
         <level0 task_id_0="3" task_id_1="4" task_id_2="5" change_counter_="1" change_task_0="3">
-            <base_task_3 progress="1" money="1" /></level0>
+            <base_task_3 progress="1" money="1" /><base_task_4 progress="10" /><base_task_5 progress="0" /></level0>
         <level1 task_id_0="99" change_counter_="2000000000" /></map_1></root>)");
     Prefs().SetString("OpenedLevelListXML",
                       R"(<root><map_1><level0 open_map="1" /><level1 open_map="1" /></map_1></root>)");
@@ -28,6 +28,10 @@ TEST(OlderSave, IsConvertedAndWhatIsDamagedKeepsItsDesignValue) {
     EXPECT_THAT(town.GetLevel(0).playerLevelId.value(), ElementsAre(3, 4, 5));
     EXPECT_THAT(town.GetLevel(0).changeTaskList.value(), ElementsAre(3));
     EXPECT_TRUE(town.GetLevel(0).GetActiveTask(0).isRewardGot);
+    // A score that reached its target was a completed task, and its star stays earned.
+    EXPECT_TRUE(town.GetLevel(0).GetActiveTask(1).isCompleted);
+    EXPECT_FALSE(town.GetLevel(0).GetActiveTask(2).isCompleted);
+    EXPECT_EQ(town.completeTasksCount, 2);
     EXPECT_THAT(town.GetLevel(1).playerLevelId.value(), ElementsAre(0, 1, 2));
 }
 

@@ -2,11 +2,14 @@
 
 #include "game/progression/design/locations_data_container.h"
 #include "game/progression/store/maps_data_loader.h"
+#include "game/progression/store/progress_extensions.h"
 
 namespace nebrix::refactored {
 
 TaskData TaskData::FromDesign(const nebrix::TaskData& design) {
-    return {design, false, LoadedData(design.isRewardGot), design.currentScoreTask};
+    // The older save kept scores alone; one that reached its target was a completed task.
+    const bool isCompleted = design.toFinishScoreTask > 0 && design.currentScoreTask >= design.toFinishScoreTask;
+    return {design, isCompleted, LoadedData(design.isRewardGot), design.currentScoreTask};
 }
 
 LevelData LevelData::FromDesign(const nebrix::LevelData& design, int mapId, int levelId) {
@@ -36,7 +39,7 @@ MapData MapData::FromDesign(int designIndex, int mapId) {
     for (int levelId = 0; levelId < map.levelsCount(); ++levelId) {
         map._levels[levelId] = LevelData::FromDesign(map.design().levels[levelId], mapId, levelId);
     }
-    MapsDataLoader::SaveCompleteTasksCount(map, 0);
+    MapsDataLoader::SaveCompleteTasksCount(map, MapDataExtension::GetCompleteTaskCount(map));
     return map;
 }
 

@@ -25,7 +25,7 @@ struct SaveDepth {
 namespace nebrix::refactored {
 
 struct TaskData : TaskGoal {
-    /// Not completed, whatever the older save's score.
+    /// Completed when the older save's score reached the target.
     static TaskData FromDesign(const nebrix::TaskData& design);
 
     /// Has earned its star.
@@ -71,7 +71,7 @@ private:
 
 class MapData {
 public:
-    /// Also stores the location's count of completed tasks, as 0.
+    /// Also stores the location's count of completed tasks.
     static MapData FromDesign(int designIndex, int mapId);
     /// With the design's values, and levels that are loaded on first access.
     MapData(int designIndex, int mapId);

@@ -1,10 +1,15 @@
 #include "drive/gestures.h"
 
+#include <utility>
+
 #include "drive/screen_reader.h"
 #include "drive/session.h"
 #include "engine/host/input.h"
+#include "engine/host/screen.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/pointer_router.h"
+#include "game/core/state/local_information.h"
+#include "game/match/steering/joystick.h"
 
 namespace drive {
 namespace {
@@ -22,6 +27,10 @@ constexpr float kShortestStroke = 32;
 void Send(Phase phase, Vec2 point) {
     engine::Input::SendPointer({phase, 0, point});
     RunFrame();
+}
+
+Vec2 ThumbRest() {
+    return Vec2(engine::Screen::size()) * Vec2(0.5f, 0.3f);
 }
 
 /// Drags whatever scrolls the node one stroke towards showing it. False when that brings it no nearer.
@@ -107,6 +116,16 @@ void Drag(Vec2 from, Vec2 to, double restSeconds) {
         RunSeconds(restSeconds);
     }
     Send(Phase::Up, to);
+}
+
+void Thumb::Push(Vec2 direction) {
+    if (!std::exchange(_isDown, true)) engine::Input::SendPointer({Phase::Down, 0, ThumbRest()});
+    const float reach = nebrix::LocalInformation::joystick->ReachInPixels() * 0.9f;
+    engine::Input::SendPointer({Phase::Move, 0, ThumbRest() + direction * reach});
+}
+
+void Thumb::Lift() {
+    if (std::exchange(_isDown, false)) engine::Input::SendPointer({Phase::Up, 0, ThumbRest()});
 }
 
 }  // namespace drive

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "drive/command.h"
+#include "drive/gestures.h"
+#include "drive/runner/expectation.h"
 #include "drive/session.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -121,16 +125,54 @@ Json Animators(Node& scene) {
     return states;
 }
 
-const Command kProps("props", [](Words&, Json& answer) {
-    Boot();
+Json Props() {
     Node& scene = engine::World::scene();
     const auto& location = nebrix::LocalInformation::locationGO;
-    answer["turn"] = location ? engine::RoundToInt(location->eulerAngles().y) : 0;
-    answer["drivers"] = Drivers(scene);
-    answer["runners"] = Runners(scene);
-    answer["tanks"] = Tanks(scene);
-    answer["watchers"] = Watchers(scene);
-    answer["animators"] = Animators(scene);
+    return {{"turn", location ? engine::RoundToInt(location->eulerAngles().y) : 0},
+            {"drivers", Drivers(scene)},
+            {"runners", Runners(scene)},
+            {"tanks", Tanks(scene)},
+            {"watchers", Watchers(scene)},
+            {"animators", Animators(scene)}};
+}
+
+const Command kProps("props", [](Words&, Json& answer) {
+    Boot();
+    answer.update(Props());
+});
+
+const Command kUntilProps("until props", [](Words& words, Json& answer) {
+    const std::string path = words.Text();
+    const std::string comparison = words.Text();
+    const std::string expected = words.Text();
+    const double seconds = words.NumberOr(kDefaultPatience);
+    const auto holds = [&] { return Holds(Select(Props(), path), comparison, expected); };
+    RunUntil(holds, seconds, fmt::format("{} {} {}", path, comparison, expected));
+    answer.update(Props());
+});
+
+/// Steers at the nearest runner that stands, or watcher that is still, until one more of them runs or turns.
+const Command kApproach("approach", [](Words& words, Json&) {
+    const std::string kind = words.Text();
+    if (kind != "runners" && kind != "watchers") throw Failure("there are runners and watchers, not '" + kind + "'");
+    const auto look = kind == "runners" ? Runners : Watchers;
+    const char* const stirred = kind == "runners" ? "running" : "turning";
+    const double seconds = words.NumberOr(kDefaultPatience);
+    Boot();
+    if (!nebrix::LocalInformation::joystick) throw Failure("no match is being played");
+    Node& scene = engine::World::scene();
+    const int before = look(scene)[stirred];
+    Thumb thumb;
+    const auto hasStirred = [&] {
+        const Json now = look(scene);
+        if (now[stirred] > before) return true;
+        const Json& way = now["nearestStill"];
+        way.is_null() ? thumb.Lift() : thumb.Push(engine::Normalized(engine::Vec2(way["x"], way["y"])));
+        return false;
+    };
+    RunUntil(hasStirred, seconds, "one of the " + kind + " to stir");
+    thumb.Lift();
+    RunFrame();
 });
 
 }  // namespace

@@ -23,28 +23,6 @@ namespace {
 
 using engine::Vec2;
 using Match = nebrix::LocalInformation;
-using Phase = engine::PointerEvent::Phase;
-
-/// A finger on the joystick, in a part of the screen that the match's interface leaves free.
-class Thumb {
-public:
-    ~Thumb() { Lift(); }
-
-    /// Takes effect in the next frame.
-    void Push(Vec2 direction) {
-        if (!std::exchange(_isDown, true)) engine::Input::SendPointer({Phase::Down, 0, Rest()});
-        engine::Input::SendPointer({Phase::Move, 0, Rest() + direction * Match::joystick->ReachInPixels() * 0.9f});
-    }
-
-    void Lift() {
-        if (std::exchange(_isDown, false)) engine::Input::SendPointer({Phase::Up, 0, Rest()});
-    }
-
-private:
-    static Vec2 Rest() { return Vec2(engine::Screen::size()) * Vec2(0.5f, 0.3f); }
-
-    bool _isDown = false;
-};
 
 /// The processor time of all the program's threads, the software driver's among them.
 double ProcessorMilliseconds() {

@@ -39,6 +39,8 @@ bool Has(const Json& actual, const std::string& expected) {
     return std::any_of(actual.begin(), actual.end(), [&](const Json& item) { return Equals(item, expected); });
 }
 
+}  // namespace
+
 bool Holds(const Json& actual, const std::string& comparison, const std::string& expected) {
     if (comparison == "==") return Equals(actual, expected);
     if (comparison == "!=") return !Equals(actual, expected);
@@ -51,8 +53,6 @@ bool Holds(const Json& actual, const std::string& comparison, const std::string&
     if (comparison == ">=") return ToNumber(ToWord(actual)) >= ToNumber(expected);
     throw Failure(fmt::format("unknown operator '{}'", comparison));
 }
-
-}  // namespace
 
 Json Select(const Json& answer, const std::string& path) {
     const std::vector<std::string> names = engine::Split(path, '.');

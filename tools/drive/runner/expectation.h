@@ -8,6 +8,9 @@ namespace drive {
 /// name collects that field of every item. What is absent is null.
 Json Select(const Json& answer, const std::string& path);
 
+/// Whether `actual OPERATOR expected` holds; see docs/drive.md for the operators. Throws a Failure for an unknown one.
+bool Holds(const Json& actual, const std::string& comparison, const std::string& expected);
+
 /// Throws a Failure unless `actual OPERATOR expected` holds; see docs/drive.md for the operators.
 void Expect(const Json& actual, const std::string& comparison, const std::string& expected);
 

@@ -65,6 +65,11 @@ Record& detail::LoadAsset(std::string_view path, const std::type_info& expected,
     return record;
 }
 
+std::unique_ptr<Record> detail::LoadAssetCopy(std::string_view path, const std::type_info& expected,
+                                              bool (*fits)(const Record&)) {
+    return RecordType::Load(ReadWithBases(path), {}, expected, fits);
+}
+
 std::string detail::LoadAssetPath(const DataNode& data, const std::type_info& expected, bool (*fits)(const Record&)) {
     if (data.IsNull()) return {};
     ExpectCatalogue(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace engine {
 
 namespace detail {
 Record& LoadAsset(std::string_view path, const std::type_info& expected, bool (*fits)(const Record&));
+std::unique_ptr<Record> LoadAssetCopy(std::string_view path, const std::type_info& expected,
+                                      bool (*fits)(const Record&));
 std::string LoadAssetPath(const DataNode& data, const std::type_info& expected, bool (*fits)(const Record&));
 }  // namespace detail
 
@@ -17,6 +20,12 @@ std::string LoadAssetPath(const DataNode& data, const std::type_info& expected, 
 template <class T>
 T& LoadAsset(std::string_view path) {
     return static_cast<T&>(detail::LoadAsset(path, typeid(T), &IsRecordOf<T>));
+}
+
+/// An instance of its own, read afresh, for a catalogue that the game changes as it runs.
+template <class T>
+std::unique_ptr<T> LoadAssetCopy(std::string_view path) {
+    return std::unique_ptr<T>(static_cast<T*>(detail::LoadAssetCopy(path, typeid(T), &IsRecordOf<T>).release()));
 }
 
 /// A field that names a catalogue by its path. The catalogue loads on first use, so links may form cycles.

@@ -105,6 +105,11 @@ Signal<>& Application::onQuit() {
     return signal;
 }
 
+Signal<>& Application::onRunEnded() {
+    static Signal<> signal;
+    return signal;
+}
+
 void Application::SetPaused(bool paused) {
     if (std::exchange(runState.paused, paused) == paused) return;
     Input::ReleaseAll();
@@ -130,11 +135,17 @@ void Application::Shutdown() {
     Workers::Drain();
     Audio::Close();
     onSettled().Emit();
+    runState.quitRequested = runState.paused = false;
+    onRunEnded().Emit();
     ++shutdownCount;
 }
 
 int Application::shutdowns() {
     return shutdownCount;
+}
+
+RunObject::RunObject() {
+    Application::onQuit().Connect(this, [this] { Retire(); });
 }
 
 }  // namespace engine

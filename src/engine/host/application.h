@@ -28,6 +28,9 @@ public:
     /// the moment to store what was changed.
     static Signal<>& onSettled();
     static Signal<>& onQuit();
+    /// At the end of a shutdown, once every node is gone: the moment to forget what belongs to one run, so that a
+    /// start in the same process begins as a first start does.
+    static Signal<>& onRunEnded();
 
     // For hosts.
     static void SetPaused(bool paused);
@@ -42,5 +45,12 @@ public:
 /// shutdown, for a start in the same process.
 template <class T>
 using UntilShutdown = Rebuilt<T, &Application::shutdowns>;
+
+/// An object of one run of the game. Its listeners, routines and tweens end at the shutdown, even while something,
+/// such as an UntilShutdown that has been replaced, still holds it.
+class RunObject : public Object {
+protected:
+    RunObject();
+};
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/base/text_format.h"
 #include "engine/data/data_files.h"
+#include "engine/host/application.h"
 
 namespace engine {
 namespace {
@@ -80,9 +81,10 @@ struct Choice {
     std::function<void(const std::string&)> store;
 };
 
+/// Each start of the game remembers its own.
 Choice& choice() {
-    static Choice instance;
-    return instance;
+    static UntilShutdown<Choice> instance;
+    return instance.Get();
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ using desktop::Json;
 /// For each of the three logs, which together stay under 5 MB.
 constexpr size_t kBudgetBytes = 1'600'000;
 
-bool isCollectionEnabled = false;
+/// Each start of the game enables it again.
+bool& IsCollectionEnabled() {
+    static engine::UntilShutdown<bool> enabled;
+    return enabled.Get();
+}
 
 struct Logs {
     desktop::LineLog events{engine::Folders::logs() / "events.jsonl", kBudgetBytes};
@@ -50,12 +54,12 @@ void Analytics::RecordEvent(const std::string& name, const AnalyticsPairs& pairs
 }
 
 void Analytics::LogEvent(const std::string& name, const std::string& parameter, const AnalyticsValue& value) {
-    if (!isCollectionEnabled) return;
+    if (!IsCollectionEnabled()) return;
     AppendEvent(TheLogs().analytics, name, {{parameter, value}});
 }
 
 void Analytics::SetCollectionEnabled(bool enabled) {
-    isCollectionEnabled = enabled;
+    IsCollectionEnabled() = enabled;
 }
 
 void CrashReports::ReportNonFatal(std::string_view message) {

@@ -180,7 +180,7 @@ Routine MainSettings::SecondServicesInitialization() {
 
 Routine MainSettings::CheckConsentAndSecondServicesInitialization() {
     co_await SecondServicesInitialization();
-    if (GameADS::isCanShowConsent) co_await SceneTransition::WaitForConsent();
+    if (GameADS::isCanShowConsent()) co_await SceneTransition::WaitForConsent();
 }
 
 void MainSettings::LoadNextScene() {

@@ -4,6 +4,8 @@
 #include "engine/base/text_format.h"
 #include "engine/base/time.h"
 #include "engine/data/asset.h"
+#include "engine/data/data_files.h"
+#include "engine/host/application.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/economy/energy/energy_settings_container.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
@@ -17,7 +19,11 @@ using platform::Prefs;
 using platform::RemoteConfig;
 using Keys = RemoteKeysContainer;
 
-bool isInitialized = false;
+/// Whether the service of this run has taken the defaults.
+bool& IsInitialized() {
+    static engine::UntilShutdown<bool> initialized;
+    return initialized.Get();
+}
 
 /// The in-app defaults that no other catalogue supplies.
 struct RemoteDefaults final : engine::Record {
@@ -56,8 +62,8 @@ RemoteConfig::Values BuildDefaults() {
 }
 
 const RemoteConfig::Values& DefaultValues() {
-    static const RemoteConfig::Values values = BuildDefaults();
-    return values;
+    static engine::DataCache<RemoteConfig::Values> values;
+    return values.Get(BuildDefaults);
 }
 
 std::string_view DefaultOf(std::string_view key) {
@@ -66,7 +72,8 @@ std::string_view DefaultOf(std::string_view key) {
 }
 
 bool IsCacheStale(std::string_view key) {
-    return !Prefs().HasKey(key) || (isInitialized && RemoteConfig::lastFetchStatus() == platform::FetchStatus::Success);
+    return !Prefs().HasKey(key) ||
+           (IsInitialized() && RemoteConfig::lastFetchStatus() == platform::FetchStatus::Success);
 }
 
 }  // namespace
@@ -75,12 +82,12 @@ void RSController::RSRemoteDoInit() {
     RemoteConfig::SetDefaults(DefaultValues(), [] {
         engine::Log::Info("RemoteConfig configured and ready!");
         engine::Log::Info("RemoteConfig fetch status: {0}", engine::EnumName(RemoteConfig::lastFetchStatus()));
-        isInitialized = true;
+        IsInitialized() = true;
     });
 }
 
 bool RSController::isRemoteInitialized() {
-    return isInitialized;
+    return IsInitialized();
 }
 
 void RSController::RemoteFetchDataProcess() {
@@ -93,11 +100,11 @@ void RSController::RemoteFetchDataProcess() {
 }
 
 std::string RSController::RSGetRemoteString(std::string_view key) {
-    return isInitialized ? RemoteConfig::GetString(key) : std::string(DefaultOf(key));
+    return IsInitialized() ? RemoteConfig::GetString(key) : std::string(DefaultOf(key));
 }
 
 int RSController::RSGetRemoteInt(std::string_view key) {
-    if (isInitialized) {
+    if (IsInitialized()) {
         const int64_t value = RemoteConfig::GetInt64(key);
         if (std::in_range<int>(value)) return static_cast<int>(value);
     }
@@ -105,7 +112,7 @@ int RSController::RSGetRemoteInt(std::string_view key) {
 }
 
 float RSController::RSGetRemoteFloat(std::string_view key) {
-    if (isInitialized) {
+    if (IsInitialized()) {
         const double value = RemoteConfig::GetDouble(key);
         if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
     }
@@ -113,7 +120,7 @@ float RSController::RSGetRemoteFloat(std::string_view key) {
 }
 
 bool RSController::RSGetRemoteBool(std::string_view key) {
-    return isInitialized ? RemoteConfig::GetBool(key) : DefaultOf(key) == "True" || DefaultOf(key) == "true";
+    return IsInitialized() ? RemoteConfig::GetBool(key) : DefaultOf(key) == "True" || DefaultOf(key) == "true";
 }
 
 int RSPrefs::GetInt(std::string_view key) {

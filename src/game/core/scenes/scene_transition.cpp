@@ -79,7 +79,7 @@ engine::Routine LoadScene(SceneTransition transition) {
 
 engine::Routine Run(SceneTransition transition) {
     while (SceneTransition::IsUnderWay()) co_await engine::NextFrame();
-    if (transition.isCanShowConsent) GameADS::isCanShowConsent = *transition.isCanShowConsent;
+    if (transition.isCanShowConsent) GameADS::SetCanShowConsent(*transition.isCanShowConsent);
     const auto run = transition.kind == Kind::SameLevelScene ? ResetInPlace : LoadScene;
     co_await run(std::move(transition));
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/application.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/skins/ui/skins_button_hint_controller.h"
 #include "platform/preferences.h"
@@ -59,13 +60,13 @@ void CurrentLocationStars::UpdateViews(int mapId) const {
 }
 
 StarsMoney& Stars::global() {
-    static StarsMoney stars;
-    return stars;
+    static engine::UntilShutdown<StarsMoney> stars;
+    return stars.Get();
 }
 
 CurrentLocationStars& Stars::location() {
-    static CurrentLocationStars stars;
-    return stars;
+    static engine::UntilShutdown<CurrentLocationStars> stars;
+    return stars.Get();
 }
 
 void Stars::LoadData() {

@@ -42,6 +42,7 @@ struct State {
     std::optional<Slots> slots;
     std::optional<ADSRating> rating;
     ConsentState consentState = ConsentState::Process;
+    bool isCanShowConsent = true;
     bool isNoAds = ADSPrefs::LoadIsNoADS();
     bool isAdsInitialized = false;
     /// Attempts to start the service, and when the next may be made.
@@ -116,7 +117,7 @@ void RetryInitializeWhenDue() {
 void SendConsentRequest();
 
 bool CanAskForConsent() {
-    return GameADS::isCanShowConsent && platform::IsNetworkReachable();
+    return state().isCanShowConsent && platform::IsNetworkReachable();
 }
 
 void OnFormDismissed(bool succeeded) {
@@ -258,6 +259,14 @@ bool GameADS::isNoAds() {
 
 bool GameADS::isReady() {
     return state().isReady;
+}
+
+bool GameADS::isCanShowConsent() {
+    return state().isCanShowConsent;
+}
+
+void GameADS::SetCanShowConsent(bool isCan) {
+    state().isCanShowConsent = isCan;
 }
 
 GameADS::ConsentState GameADS::consentState() {

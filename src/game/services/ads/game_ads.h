@@ -23,7 +23,8 @@ public:
     enum class ConsentState : uint8_t { Process, Success, Failed };
 
     /// Whether the consent form may open now; the scene loader forbids it for matches.
-    static inline bool isCanShowConsent = true;
+    static bool isCanShowConsent();
+    static void SetCanShowConsent(bool isCan);
 
     /// Once, at start-up. Starts the module when an age is stored.
     static void Init(const Config& config, int secondsBetweenAds, bool isChild);

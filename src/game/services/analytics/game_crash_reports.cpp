@@ -1,6 +1,10 @@
 #include "game/services/analytics/game_crash_reports.h"
 
+#include <atomic>
+#include <mutex>
+
 #include "engine/base/text_format.h"
+#include "engine/host/application.h"
 #include "game/core/remote/rs_controller.h"
 
 namespace nebrix {
@@ -8,11 +12,21 @@ namespace {
 
 using engine::Log;
 
-bool isInitialized = false;
-bool isDependencyReady = false;
+/// What one run of the game has started.
+struct Reports {
+    bool isInitialized = false;
+    /// Read by the log hook on any thread.
+    std::atomic<bool> isDependencyReady = false;
+};
 
-/// The lines after a message's first say where it happened.
+Reports& reports() {
+    static engine::UntilShutdown<Reports> reports;
+    return reports.Get();
+}
+
+/// The lines after a message's first say where it happened. The hook is the process's, the reports are the run's.
 void ForwardLogMessage(engine::LogLevel level, std::string_view message) {
+    if (!reports().isDependencyReady) return;
     const size_t lineEnd = std::min(message.find('\n'), message.size());
     GameCrashReports::OnDebugMessage(message.substr(0, lineEnd), message.substr(lineEnd), level);
 }
@@ -20,11 +34,11 @@ void ForwardLogMessage(engine::LogLevel level, std::string_view message) {
 }  // namespace
 
 void GameCrashReports::StartInit() {
-    if (!std::exchange(isInitialized, true)) platform::CheckAndFixDependencies(OnDependenciesCompleted);
+    if (!std::exchange(reports().isInitialized, true)) platform::CheckAndFixDependencies(OnDependenciesCompleted);
 }
 
 bool GameCrashReports::IsDependencyReady() {
-    return isDependencyReady;
+    return reports().isDependencyReady;
 }
 
 void GameCrashReports::OnDependenciesCompleted(platform::DependencyStatus status) {
@@ -34,8 +48,9 @@ void GameCrashReports::OnDependenciesCompleted(platform::DependencyStatus status
     } else {
         Log::Error("Could not resolve all dependencies: {}", engine::EnumName(status));
     }
-    isDependencyReady = true;
-    Log::AddHook(ForwardLogMessage);
+    reports().isDependencyReady = true;
+    static std::once_flag hooked;
+    std::call_once(hooked, [] { Log::AddHook(ForwardLogMessage); });
     RSController::RSRemoteDoInit();
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/online/gpgs_controller.h"
 
 #include "engine/base/log.h"
+#include "engine/host/application.h"
 #include "game/core/events/messenger.h"
 #include "game/core/prefs/player_prefs_controller.h"
 #include "game/services/analytics/base_analytics_controller.h"
@@ -12,14 +13,18 @@ namespace {
 
 using platform::OnlineGames;
 
-bool isLoggedIn = false;
+/// The service signs in anew after a restart.
+bool& IsLoggedIn() {
+    static engine::UntilShutdown<bool> isLoggedIn;
+    return isLoggedIn.Get();
+}
 
 void ReportLogin(const char* status) {
     BaseAnalyticsController::SendCustom("GPGS_IsLogined", {{"Status", status}});
 }
 
 void OnLoggedIn(const char* status) {
-    isLoggedIn = true;
+    IsLoggedIn() = true;
     platform::Prefs().SetInt(PlayerPrefsController::IsLogined, 1);
     ReportLogin(status);
     Messenger::Broadcast(GameEvents::Logined);
@@ -55,19 +60,19 @@ void GPGS_Controller::Login() {
 }
 
 bool GPGS_Controller::isLoginSuccess() {
-    return isLoggedIn;
+    return IsLoggedIn();
 }
 
 void GPGS_Controller::SendResultToLeaderboard(int score, const std::string& id) {
-    if (isLoggedIn) OnlineGames::ReportScore(id, score);
+    if (IsLoggedIn()) OnlineGames::ReportScore(id, score);
 }
 
 void GPGS_Controller::SubmitAchievement(const std::string& id, double progress) {
-    if (isLoggedIn) OnlineGames::ReportProgress(id, std::min(progress, 100.0));
+    if (IsLoggedIn()) OnlineGames::ReportProgress(id, std::min(progress, 100.0));
 }
 
 void GPGS_Controller::IncrementAchievement(const std::string& id, int count) {
-    if (isLoggedIn) OnlineGames::IncrementAchievement(id, count);
+    if (IsLoggedIn()) OnlineGames::IncrementAchievement(id, count);
 }
 
 void GPGS_Controller::IncrementAchievements(const std::vector<std::string>& ids) {
@@ -75,11 +80,11 @@ void GPGS_Controller::IncrementAchievements(const std::vector<std::string>& ids)
 }
 
 void GPGS_Controller::ShowLeaderboard() {
-    if (isLoggedIn) OnlineGames::ShowLeaderboards();
+    if (IsLoggedIn()) OnlineGames::ShowLeaderboards();
 }
 
 void GPGS_Controller::ShowAchievements() {
-    if (isLoggedIn) OnlineGames::ShowAchievements();
+    if (IsLoggedIn()) OnlineGames::ShowAchievements();
 }
 
 }  // namespace nebrix

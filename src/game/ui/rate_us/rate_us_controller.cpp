@@ -1,6 +1,9 @@
 #include "game/ui/rate_us/rate_us_controller.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
+#include "engine/host/application.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/prefs/player_prefs_controller.h"
 #include "game/core/remote/remote_keys_container.h"
@@ -12,6 +15,23 @@ namespace nebrix {
 
 using platform::Prefs;
 using Keys = PlayerPrefsController;
+
+namespace {
+
+int& Score() {
+    static engine::UntilShutdown<int> score;
+    return score.Get();
+}
+
+}  // namespace
+
+int RateUsController::rateUsScore() {
+    return Score();
+}
+
+void RateUsController::SetRateUsScore(int score) {
+    Score() = std::max(score, 0);
+}
 
 bool RateUsController::IsShowRateUs() {
     return isRateUsGoodMoment() && IsRateUsFrequencyCorrect() && !LoadIsRated();
@@ -32,7 +52,7 @@ void RateUsController::SaveIsRated() {
 }
 
 bool RateUsController::isRateUsGoodMoment() {
-    return _rateUsScore >= ApplicationController::settingsContainer().rateUsScoreToShow;
+    return Score() >= ApplicationController::settingsContainer().rateUsScoreToShow;
 }
 
 bool RateUsController::IsRateUsFrequencyCorrect() {

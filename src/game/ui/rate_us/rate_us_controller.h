@@ -1,15 +1,13 @@
 #pragma once
 
-#include <algorithm>
-
 namespace nebrix {
 
 /// Counts the pleasant moments of this run, to ask for a rating at a good one.
 class RateUsController {
 public:
-    static int rateUsScore() { return _rateUsScore; }
-    static void SetRateUsScore(int score) { _rateUsScore = std::max(score, 0); }
-    static void AddRateUsScore(int delta) { SetRateUsScore(_rateUsScore + delta); }
+    static int rateUsScore();
+    static void SetRateUsScore(int score);
+    static void AddRateUsScore(int delta) { SetRateUsScore(rateUsScore() + delta); }
 
     /// The moment is good, the last prompt is long enough ago, and the player has never rated.
     static bool IsShowRateUs();
@@ -20,8 +18,6 @@ public:
 private:
     static bool isRateUsGoodMoment();
     static bool IsRateUsFrequencyCorrect();
-
-    static inline int _rateUsScore = 0;
 };
 
 }  // namespace nebrix

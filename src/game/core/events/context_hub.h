@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/host/application.h"
+
 namespace nebrix {
 
-/// The service locator: one slot for each type of service, filled for the rest of the process.
+/// The service locator: one slot for each type of service, filled until the game shuts down.
 template <class T>
 class ContextHUB {
 public:
@@ -15,8 +17,8 @@ public:
 
 private:
     static std::shared_ptr<T>& slot() {
-        static std::shared_ptr<T> context;
-        return context;
+        static engine::UntilShutdown<std::shared_ptr<T>> context;
+        return context.Get();
     }
 };
 

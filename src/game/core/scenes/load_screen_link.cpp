@@ -1,5 +1,6 @@
 #include "game/core/scenes/load_screen_link.h"
 
+#include "engine/host/application.h"
 #include "game/core/scenes/scenes_loader.h"
 
 namespace nebrix {
@@ -16,8 +17,8 @@ struct Link {
 };
 
 Link& link() {
-    static Link link;
-    return link;
+    static engine::UntilShutdown<Link> link;
+    return link.Get();
 }
 
 /// Whoever waits for a request that has to be kept waits one frame.

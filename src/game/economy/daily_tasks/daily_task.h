@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/signal.h"
+#include "engine/host/application.h"
 #include "game/economy/daily_tasks/daily_tasks_base.h"
 
 namespace engine {
@@ -11,8 +12,9 @@ namespace nebrix {
 
 class ObjScore;
 
-/// One of a day's tasks. It counts what its kind counts from its creation until Dispose, and stores every step.
-class DailyTask final : public engine::Object {
+/// One of a day's tasks. It counts what its kind counts from its creation until Dispose or the game's shutdown,
+/// and stores every step.
+class DailyTask final : public engine::RunObject {
 public:
     /// After every step, the one that completes it too.
     engine::Signal<> onProgressIncreased;

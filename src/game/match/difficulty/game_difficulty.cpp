@@ -1,6 +1,7 @@
 #include "game/match/difficulty/game_difficulty.h"
 
 #include "engine/data/asset.h"
+#include "engine/host/application.h"
 #include "game/match/difficulty/global_difficulty.h"
 #include "game/match/difficulty/local_difficulty.h"
 #include "game/match/flow/game_manager.h"
@@ -11,7 +12,7 @@ namespace nebrix {
 namespace {
 
 /// Counts, for each global level, the story levels done on it and the times that it was left by chance.
-class GameDifficultyAnalytics final : public engine::Object {
+class GameDifficultyAnalytics final : public engine::RunObject {
 public:
     GameDifficultyAnalytics() {
         GameManager::nextLevelOpened.Connect(this, &GameDifficultyAnalytics::DoneLevel);
@@ -42,8 +43,8 @@ struct Parts {
 };
 
 Parts& parts() {
-    static Parts parts;
-    return parts;
+    static engine::UntilShutdown<Parts> parts;
+    return parts.Get();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/signal.h"
+#include "engine/host/application.h"
 
 namespace nebrix {
 
@@ -30,7 +31,7 @@ struct MatchOutcome {
 };
 
 /// The stored level of difficulty. Story matches add to a score, and at its thresholds the level moves.
-class GlobalDifficulty final : public engine::Object {
+class GlobalDifficulty final : public engine::RunObject {
 public:
     /// With the level that was left.
     static inline engine::Signal<int> comfortZoneLeaved;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/base/signal.h"
+#include "engine/host/application.h"
 
 namespace nebrix {
 
 struct LocalDifficultyParameters;
 
 /// Follows how the player is doing within a match, so that a struggling player meets weaker bots.
-class LocalDifficulty final : public engine::Object {
+class LocalDifficulty final : public engine::RunObject {
 public:
     /// With the current row, and where in its ranges the bots are to be: `parameters.Lerp(t)`.
     static inline engine::Signal<const LocalDifficultyParameters&, float> difficultyChanged;

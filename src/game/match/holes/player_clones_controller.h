@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/host/application.h"
 
 namespace nebrix {
 
@@ -10,7 +10,7 @@ class CloneBooster;
 class PlayerClone;
 
 /// Keeps the clones of a match, and removes them when their time is up.
-class PlayerClonesController final : public engine::Object {
+class PlayerClonesController final : public engine::RunObject {
 public:
     PlayerClonesController();
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/data/codecs.h"
+#include "engine/host/application.h"
 #include "engine/scene/node.h"
 #include "game/core/events/context_hub.h"
 #include "game/events/base_event_mode_parameters.h"
@@ -42,6 +43,10 @@ std::optional<GameModeTypes> FindEventToExtend(GameModeTypes event) {
 }  // namespace
 
 ENGINE_COMPONENT(EventModesUI);
+
+/// A new start of the game is a new session.
+const engine::Connection EventModesUI::kForgetAtRunEnd =
+    engine::Application::onRunEnded().ConnectForever([] { isCompleteEventMatch = isShowedPopUpInThisSession = false; });
 
 void EventModesUI::Describe(engine::Fields& fields) {
     fields.Required("buttonPlaces", _buttonPlaces);

@@ -34,6 +34,7 @@ public:
 
 private:
     static inline bool isShowedPopUpInThisSession = false;
+    static const engine::Connection kForgetAtRunEnd;
 
     void OnStart() override;
     void CheckRewardEvents();

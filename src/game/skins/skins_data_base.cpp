@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/asset.h"
+#include "engine/host/application.h"
 #include "game/economy/achievements/achievement_controller.h"
 #include "game/economy/currencies/stars.h"
 #include "game/economy/rewards/opened_content_stack.h"
@@ -54,7 +56,11 @@ int ConvertToNewSkinLevel(const BaseSkin& skin, float legacySpeed) {
 ENGINE_RECORD(SkinsDataBase);
 
 SkinsDataBase& SkinsDataBase::LoadFromResources() {
-    return engine::LoadAsset<SkinsDataBase>("GlobalSkins");
+    // What the player owns and wears belongs to one run, so each start takes the catalogue afresh.
+    static engine::UntilShutdown<std::unique_ptr<SkinsDataBase>> skins;
+    std::unique_ptr<SkinsDataBase>& loaded = skins.Get();
+    if (!loaded) loaded = engine::LoadAssetCopy<SkinsDataBase>("GlobalSkins");
+    return *loaded;
 }
 
 void SkinsDataBase::Describe(engine::Fields& fields) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/object.h"
+#include "engine/host/application.h"
 #include "engine/scene/routine.h"
 #include "game/boosters/booster_characteristics.h"
 #include "game/boosters/booster_type.h"
@@ -86,7 +87,9 @@ public:
     using Characteristics = Record;
     static constexpr BoosterType kType = kKind;
 
-    explicit BoosterKind(Characteristics characteristics) : _characteristics(std::move(characteristics)) {}
+    explicit BoosterKind(Characteristics characteristics) : _characteristics(std::move(characteristics)) {
+        (void)kForgetAtRunEnd;
+    }
 
     BoosterType boosterType() const final { return kType; }
     const Characteristics& GetBoosterCharacteristics() const final { return _characteristics; }
@@ -99,6 +102,11 @@ public:
 
 protected:
     const Characteristics _characteristics;
+
+private:
+    /// A start in the same process finds no booster of the kind running, even if none was killed.
+    static inline const engine::Connection kForgetAtRunEnd =
+        engine::Application::onRunEnded().ConnectForever([] { isActive = false; });
 };
 
 /// A skin ability that does a booster's work for the whole match, so that the booster cannot be used.

@@ -1,5 +1,7 @@
 #include "game/core/state/application_controller.h"
 
+#include "engine/data/data_files.h"
+#include "engine/host/application.h"
 #include "game/core/audio/sounds_container.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/containers/bonus_container.h"
@@ -11,11 +13,32 @@
 namespace nebrix {
 namespace {
 
+using App = ApplicationController;
+
+/// A start in the same process begins with no location, mode or result, as a first start does.
+void ForgetTheRun() {
+    App::gameController = nullptr;
+    App::currentLocation = {};
+    App::isLargeLocation = App::isWin = App::isTie = App::isDzen = App::isAutoPlayGame = false;
+    App::sceneIndex = 0;
+    App::currentSkin.clear();
+    App::usedSuperBooster.clear();
+    App::backButtonStatus = SystemButtonStatus::Start;
+    App::countMoneyTargets.clear();
+    App::resetTasksKoef = 0;
+    App::goalResetTasks = 0;
+    App::giftKoef = App::iapGiftKoef = 1;
+    App::bonusTypes.clear();
+    App::bonusFullList.clear();
+}
+
+const engine::Connection kForgetTheRun = engine::Application::onRunEnded().ConnectForever(ForgetTheRun);
+
 /// Spares the look-up by path, since matches ask every frame.
 template <class Container>
 Container& Loaded() {
-    static Container& container = Container::LoadFromResources();
-    return container;
+    static engine::DataCache<Container*> container;
+    return *container.Get([] { return &Container::LoadFromResources(); });
 }
 
 }  // namespace
@@ -41,12 +64,12 @@ BonusContainer& ApplicationController::bonusContainer() {
 }
 
 SkinsDataBase& ApplicationController::skinsData() {
-    return Loaded<SkinsDataBase>();
+    return SkinsDataBase::LoadFromResources();
 }
 
 BackButtonController& ApplicationController::backButton() {
-    static BackButtonController controller;
-    return controller;
+    static engine::UntilShutdown<BackButtonController> controller;
+    return controller.Get();
 }
 
 }  // namespace nebrix

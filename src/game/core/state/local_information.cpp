@@ -1,5 +1,6 @@
 #include "game/core/state/local_information.h"
 
+#include "engine/host/application.h"
 #include "game/boosters/types/autoplay_booster.h"
 #include "game/boosters/types/freeze_booster.h"
 #include "game/hud/abilities/ability_activation_ui.h"
@@ -13,6 +14,16 @@ template <class... Values>
 void Clear(Values&... values) {
     ((values = Values()), ...);
 }
+
+/// A start in the same process begins with no match, not even the parts that outlast a replay.
+void ForgetTheMatch() {
+    using Match = LocalInformation;
+    Match::Reset();
+    Clear(Match::player, Match::playerClonesController, Match::spawnPoints, Match::locationGO, Match::lightColor);
+    Clear(Match::usableBustersOnGame, Match::usedBoosters);
+}
+
+const engine::Connection kForgetAtRunEnd = engine::Application::onRunEnded().ConnectForever(ForgetTheMatch);
 
 }  // namespace
 
@@ -33,8 +44,8 @@ void LocalInformation::Reset() {
     AutoplayBooster::ForceSetAutoplay(false);
     FreezeBooster::ForceSetIsActive(false);
 
-    static PlayerClonesController clones;
-    playerClonesController = clones;
+    static engine::UntilShutdown<PlayerClonesController> clones;
+    playerClonesController = clones.Get();
 }
 
 float LocalInformation::CalculatePercent() {

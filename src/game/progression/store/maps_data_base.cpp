@@ -42,6 +42,10 @@ std::optional<int> FindSlot(int from, Predicate matches) {
     return std::nullopt;
 }
 
+/// A start in the same process plays nothing until it selects a level.
+const engine::Connection kForgetAtRunEnd =
+    engine::Application::onRunEnded().ConnectForever([] { MapsDataBase::currentMap = MapsDataBase::currentLevel = 0; });
+
 }  // namespace
 
 GlobalGameData& MapsDataBase::data() {

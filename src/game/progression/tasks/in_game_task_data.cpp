@@ -1,8 +1,15 @@
 #include "game/progression/tasks/in_game_task_data.h"
 
+#include "engine/host/application.h"
 #include "game/progression/design/global_game_data.h"
 
 namespace nebrix {
+
+const engine::Connection InGameTaskData::kForgetAtRunEnd = engine::Application::onRunEnded().ConnectForever([] {
+    _isBossKilled = _playerWasKilled = false;
+    _isIAmAlive = true;
+    ResetContestTargets();
+});
 
 engine::Ref<IEatable> InGameTaskData::GetContestTasksTarget(int slot) {
     const engine::Ref<IEatable>* bot = TryGetContestTasksTarget(slot);

@@ -2,6 +2,7 @@
 
 #include "engine/base/object.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/signal.h"
 
 namespace nebrix {
 
@@ -32,6 +33,8 @@ private:
     static inline bool _isIAmAlive = true;
     static inline bool _playerWasKilled = false;
     static inline engine::OrderedMap<int, engine::Ref<IEatable>> _contestTasksTarget;
+    /// A start in the same process begins with no match.
+    static const engine::Connection kForgetAtRunEnd;
 };
 
 }  // namespace nebrix

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 
 namespace nebrix {
@@ -17,6 +18,7 @@ struct Messenger::Table {
 
     Table() {
         engine::Scenes::onUnloaded().ConnectForever([this] { eventTable.clear(); });
+        engine::Application::onRunEnded().ConnectForever([this] { eventTable.clear(); });
     }
 
     std::map<std::string, Chain, std::less<>> eventTable;

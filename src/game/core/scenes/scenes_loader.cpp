@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -26,10 +27,10 @@ constexpr float kFadeInDelay = 0.1f;
 /// Time to read the advice, and for the new scene to settle.
 constexpr float kFadeOutDelay = 1.5f;
 
-/// The text that was last put on a loading screen; the next scene's goes on showing it.
+/// The text that was last put on a loading screen in this run; the next scene's goes on showing it.
 std::string& CurrentTerm() {
-    static std::string term;
-    return term;
+    static engine::UntilShutdown<std::string> term;
+    return term.Get();
 }
 
 /// The tip of the very first screen, which comes before anything is drawn for the game's rules and leaves their

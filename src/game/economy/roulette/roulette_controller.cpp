@@ -1,6 +1,7 @@
 #include "game/economy/roulette/roulette_controller.h"
 
 #include "engine/base/random.h"
+#include "engine/host/application.h"
 #include "game/core/containers/bonus_container.h"
 #include "game/core/prefs/player_prefs_controller.h"
 #include "game/core/state/application_controller.h"
@@ -32,14 +33,16 @@ struct Tier {
     Cards pool{};
 };
 
-/// By CardTier.
+/// By CardTier. Each run of the game draws from pools of its own.
 std::array<Tier, 4>& Tiers() {
-    const BonusContainer& design = App::bonusContainer();
-    static std::array<Tier, 4> tiers{{{design.blueCards, design.blueCardsGetChance, 3},
-                                      {design.deepBlueCards, design.deepBlueCardsGetChance, 2},
-                                      {design.lightVioletCards, design.lightVioletCardsGetChance, 1},
-                                      {design.violetCards, design.violetCardsGetChance, 1}}};
-    return tiers;
+    static engine::UntilShutdown<std::array<Tier, 4>> tiers;
+    return tiers.Get([] {
+        const BonusContainer& design = App::bonusContainer();
+        return std::array<Tier, 4>{{{design.blueCards, design.blueCardsGetChance, 3},
+                                    {design.deepBlueCards, design.deepBlueCardsGetChance, 2},
+                                    {design.lightVioletCards, design.lightVioletCardsGetChance, 1},
+                                    {design.violetCards, design.violetCardsGetChance, 1}}};
+    });
 }
 
 const BaseSkin* SkinOf(const BaseBonus* card) {

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/data/codecs.h"
+#include "engine/host/application.h"
 #include "engine/scene/node.h"
 #include "game/hud/coins/additional_zint_control.h"
 
@@ -19,7 +20,9 @@ void ZintFoodComponent::Describe(engine::Fields& fields) {
 }
 
 void ZintFoodComponent::OnCreate() {
-    static engine::Random looks(0);
+    // Each run of the game turns its coins alike.
+    static engine::UntilShutdown<engine::Random> stream;
+    engine::Random& looks = stream.Get([] { return engine::Random(0); });
     _rotationSpeed = looks.Range(_minRotationSpeed, _maxRotationSpeed) * (looks.Range(0, 100) > 50 ? -1.f : 1.f);
 }
 

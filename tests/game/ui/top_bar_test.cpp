@@ -59,6 +59,13 @@ TEST_F(TopBarTest, TheLastChangeWinsAndEnergyShowsOnlyWhereItApplies) {
     GameEnergy::BuyUnlimited();
     bar().SetStaticState(TopBarState::Energy, false);
     EXPECT_EQ(CellsAfter(1), "");
+
+    // Unlimited energy taken back brings the cell onto the screen that asked for it, and bought again takes it away.
+    bar().SetStaticState(TopBarState::SoftMoney | TopBarState::Energy, false);
+    GameEnergy::ConfiscateUnlimited();
+    EXPECT_EQ(CellsAfter(1), "Coins Energy ");
+    GameEnergy::BuyUnlimited();
+    EXPECT_EQ(CellsAfter(1), "Coins ");
 }
 
 TEST_F(TopBarTest, CountersFollowTheBalanceAndStillHearTheBusAfterASceneLoad) {

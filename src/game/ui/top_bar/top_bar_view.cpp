@@ -30,18 +30,26 @@ void TopBarView::Describe(engine::Fields& fields) {
 void TopBarView::OnCreate() {
     ApplicationController::topBar = this;
     ApplicationController::zintIco = _zintsTarget;
+    _energyApplies = GameEnergy::IsEnable();
+    GameEnergy::onChanged().Connect(this, &TopBarView::FollowEnergy);
     SetStaticState(TopBarState::Nothing, false);
 }
 
 void TopBarView::SetStaticState(TopBarState state, bool isAnimated) {
     _tempHidden = false;
-    _staticState = RemoveUnusedStates(state);
+    _staticState = state;
     if (_tempState == TopBarState::Nothing) Show(_staticState, isAnimated);
 }
 
 void TopBarView::SetTempState(TopBarState state, bool isAnimated) {
     _tempStateRoutine.Stop();
-    _tempStateRoutine = engine::Runner::StartFor(*this, ShowForAWhile(RemoveUnusedStates(state), isAnimated));
+    _tempStateRoutine = engine::Runner::StartFor(*this, ShowForAWhile(state, isAnimated));
+}
+
+// Unlimited energy bought or taken back: the energy cell goes or comes back on the screen that shows the bar.
+void TopBarView::FollowEnergy() {
+    if (std::exchange(_energyApplies, GameEnergy::IsEnable()) == _energyApplies || _tempHidden) return;
+    Show(_tempState == TopBarState::Nothing ? _staticState : _tempState, true);
 }
 
 engine::Routine TopBarView::ShowForAWhile(TopBarState state, bool isAnimated) {
@@ -60,7 +68,8 @@ void TopBarView::TempHide() {
     Show(TopBarState::Nothing, false);
 }
 
-void TopBarView::Show(TopBarState state, bool isAnimated) {
+void TopBarView::Show(TopBarState wanted, bool isAnimated) {
+    const TopBarState state = RemoveUnusedStates(wanted);
     // A change that is still fading out must not land after this one.
     _afterFadeOut.reset();
     CompleteAnimations();

@@ -29,7 +29,7 @@ public:
     TopBarState tempState() const { return _tempState; }
 
     /// What screens return to. Shows nothing by itself.
-    void SetDefaultState(TopBarState state) { _defaultState = RemoveUnusedStates(state); }
+    void SetDefaultState(TopBarState state) { _defaultState = state; }
     /// Shows at once, or when the temporary state ends.
     void SetStaticState(TopBarState state, bool isAnimated);
     /// Shows for a few real seconds, with the shop buttons off.
@@ -46,7 +46,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Show(TopBarState state, bool isAnimated);
+    void FollowEnergy();
+    void Show(TopBarState wanted, bool isAnimated);
     void SlideIn(TopBarState state);
     void UpdateViewWithoutAnimation(TopBarState state);
     engine::Routine ShowForAWhile(TopBarState state, bool isAnimated);
@@ -66,6 +67,7 @@ private:
     TopBarState _defaultState = TopBarState::Nothing;
     TopBarState _currentState = TopBarState::Nothing;
     bool _tempHidden = false;
+    bool _energyApplies = false;
     engine::RoutineHandle _tempStateRoutine;
     std::optional<TopBarState> _afterFadeOut;
 };

@@ -3,6 +3,7 @@
 #include "engine/data/asset.h"
 #include "game/core/prefs/map_navigation_prefs.h"
 #include "game/core/scenes/level_selection.h"
+#include "game/core/scenes/start_game.h"
 #include "game/core/state/application_controller.h"
 #include "game/progression/map/location_preview.h"
 #include "game/progression/map/show_all_levels.h"
@@ -64,6 +65,10 @@ void LocationsPreview::CreateStoryPreview() {
     Init(preview);
     _showAllLevels->InitAsStoryMode(preview.uiContainer(), MapsDataBase::GetMapIndex(preview.locationType()),
                                     _nextLevelInfoMenuContext->GetMenu());
+    // Taken back while it shows, as after a refund, the location gives way to the one that the player returns to.
+    MapsDataBase::GetMap(MapsDataBase::currentMap).isOpen.onChange.Connect(this, [](bool isOpen) {
+        if (!isOpen) StartGame::ChangeActiveMap(MapNavigationPrefs::LoadSelectedPlayerMap());
+    });
 }
 
 void LocationsPreview::Init(LocationPreview& preview) {

@@ -31,7 +31,8 @@ private:
     engine::OrderedMap<Locations, engine::Template<StoryLocationPreview>> _locationsPreviewsPrefabs;
 };
 
-/// Puts the preview of the selected location, or of the tutorial's, on the map. Choosing another reloads the scene.
+/// Puts the preview of the selected location, or of the tutorial's, on the map. Choosing another, or closing the one
+/// shown, reloads the scene.
 class LocationsPreview final : public engine::Component {
 public:
     static engine::Signal<Locations>& onPreviewLoaded();

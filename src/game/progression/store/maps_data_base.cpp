@@ -208,12 +208,13 @@ void MapsDataBase::OpenMap(int mapId) {
 }
 
 void MapsDataBase::CloseLocation(int mapId) {
-    refactored::MapData& map = GetMap(mapId);
-    map.isOpen.SetValue(false);
-    MapsDataLoader::SaveIsKindOpen(map.locationType, false);
+    // Whoever hears that it closed finds the player already sent back to the first location.
     MapNavigationPrefs::SaveSelectedPlayerMap(0);
     MapNavigationPrefs::SaveSelectedPlayerLevel(0);
     MapNavigationPrefs::SaveLastPlayerLevel(0);
+    refactored::MapData& map = GetMap(mapId);
+    map.isOpen.SetValue(false);
+    MapsDataLoader::SaveIsKindOpen(map.locationType, false);
     MapsDataLoader::SaveChangedMap(mapId);
 }
 

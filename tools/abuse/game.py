@@ -14,6 +14,8 @@ SCRATCH = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
 # What a player earns and buys, by store: none of it may be lost.
 KEEPERS = ("Zints", "HardMoney", "Stars", "FullGamesCount")
 KEEPER_PREFIXES = ("LocationStars_",)
+# Each location's count of completed tasks.
+KEEPER_SUFFIXES = ("_CompleteTasks",)
 PLAIN_KEEPERS = ("IsNoAdsPurchased",)
 
 
@@ -91,7 +93,8 @@ def keepers(stored):
     """The values of `stored` that only ever grow or stay."""
     prefs = stored["prefs"]
     kept = {key: prefs.get(key) for key in KEEPERS}
-    kept.update({key: value for key, value in prefs.items() if key.startswith(KEEPER_PREFIXES)})
+    kept.update({key: value for key, value in prefs.items()
+                 if key.startswith(KEEPER_PREFIXES) or key.endswith(KEEPER_SUFFIXES)})
     kept.update({f"plain {key}": stored["plain"].get(key) for key in PLAIN_KEEPERS})
     return kept
 

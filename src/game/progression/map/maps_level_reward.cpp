@@ -3,6 +3,7 @@
 #include "engine/base/signal.h"
 #include "game/core/controls/base_button_listener.h"
 #include "game/economy/rewards/base_bonus.h"
+#include "game/economy/rewards/bonus_popup.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/progression/store/progress_extensions.h"
 
@@ -31,9 +32,10 @@ public:
     void Initialize(const RewardLink& reward) { _levelBonus = reward; }
 
 private:
+    /// Booked as collected once claimed: a game that ends while the reward shows offers it again.
     void OnClick() override {
-        _levelBonus.ToTemplate().prototype().ShowBonusPopup(true);
-        onRewardCollected.Emit();
+        BonusPopup* popup = _levelBonus.ToTemplate().prototype().ShowBonusPopup(true);
+        if (popup) popup->AddOnClaimCallback(engine::WhileAlive(this, [this] { onRewardCollected.Emit(); }));
     }
 
     RewardLink _levelBonus;

@@ -7,6 +7,7 @@
 #include "game/core/scenes/start_game.h"
 #include "game/economy/currencies/stars.h"
 #include "game/economy/rewards/base_bonus.h"
+#include "game/economy/rewards/bonus_popup.h"
 #include "game/progression/reset/progress_reset.h"
 #include "game/progression/reset/reset_bonus_prefs.h"
 #include "game/progression/store/locations_warnings_prefs.h"
@@ -92,10 +93,15 @@ void LocationTasksRefresh::Describe(engine::Fields& fields) {
 
 void LocationTasksRefresh::TryGetResetBonus() {
     if (!ResetBonusPrefs::LoadIsHaveUnclaimedReward()) return;
-    if (const int mapId = ResetBonusPrefs::LoadRewardMapId(); mapId >= 0) {
-        MapsDataBase::GetMapResetBonus(mapId).ToTemplate().prototype().ShowBonusPopup(true);
+    // Waits on until it is claimed: a game that ends while it shows offers it again.
+    const int mapId = ResetBonusPrefs::LoadRewardMapId();
+    BonusPopup* popup =
+        mapId >= 0 ? MapsDataBase::GetMapResetBonus(mapId).ToTemplate().prototype().ShowBonusPopup(true) : nullptr;
+    if (!popup) {
+        ResetBonusPrefs::SaveIsHaveUnclaimedReward(false);
+        return;
     }
-    ResetBonusPrefs::SaveIsHaveUnclaimedReward(false);
+    popup->AddOnClaimCallback([] { ResetBonusPrefs::SaveIsHaveUnclaimedReward(false); });
 }
 
 void LocationTasksRefresh::Init(int mapId, std::function<void()> selectCard) {

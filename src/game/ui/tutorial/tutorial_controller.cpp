@@ -78,10 +78,6 @@ void TutorialController::SaveCompleteTask(int level, int task) {
     TutorialPrefs::SaveTutorialTaskIsComplete(level, task, true);
 }
 
-void TutorialController::SaveIsTaskRewardGot(int level, int task) {
-    TutorialPrefs::SaveTutorialTaskIsRewardCollected(level, task, true);
-}
-
 TutorialModeParameter TutorialController::GetModeParameter(int level) const {
     return TutorialModesContainer::LoadFromResources().GetDefaultModeParameters().at(level);
 }

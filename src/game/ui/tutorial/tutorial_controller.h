@@ -51,7 +51,6 @@ public:
     /// Stored at the next checkpoint.
     void SetCurrentLevel(int level) { _data.currentLevelId = level; }
     void SaveCompleteTask(int level, int task);
-    void SaveIsTaskRewardGot(int level, int task);
 
     /// The level's mode and match time, and that mode's tasks.
     TutorialModeParameter GetModeParameter(int level) const;

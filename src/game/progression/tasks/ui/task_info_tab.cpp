@@ -7,11 +7,14 @@
 #include "game/core/containers/rewards_ico_container.h"
 #include "game/core/events/context_hub.h"
 #include "game/economy/rewards/base_bonus.h"
+#include "game/economy/rewards/bonus_popup.h"
 #include "game/economy/rewards/kinds/bonus_gift.h"
+#include "game/progression/store/maps_data_base.h"
 #include "game/progression/store/maps_data_loader.h"
 #include "game/progression/tasks/task_name_connector.h"
 #include "game/progression/tasks/ui/next_level_task_info_progress_bar.h"
 #include "game/ui/tutorial/tutorial_controller.h"
+#include "game/ui/tutorial/tutorial_prefs.h"
 #include "game/ui/tutorial/tutorial_task_config.h"
 
 namespace nebrix {
@@ -79,15 +82,23 @@ void TaskInfoTab::SetTutorialTaskData(const TutorialTaskConfig& task, int levelI
     SetRewardState(tutorial->IsTaskRewardGot(levelId, taskId), tutorial->IsTaskComplete(levelId, taskId));
 }
 
+// A reward is booked as taken once it is claimed, with what it grants: a game that ends while it shows may offer it
+// again, but never loses it.
 void TaskInfoTab::ClaimReward() {
     if (_taskData) {
-        _taskData->reward.ToTemplate().prototype().ShowBonusPopup(true);
-        _taskData->isRewardGot.SetValue(true);
-        MapsDataLoader::SaveChangedTask(_taskData->mapId, _taskData->levelId, _taskData->taskId);
+        BonusPopup* popup = _taskData->reward.ToTemplate().prototype().ShowBonusPopup(true);
+        if (!popup) return;
+        popup->AddOnClaimCallback([map = _taskData->mapId, level = _taskData->levelId, task = _taskData->taskId] {
+            MapsDataBase::GetMap(map).GetLevel(level).GetTask(task).isRewardGot.SetValue(true);
+            MapsDataLoader::SaveChangedTask(map, level, task);
+        });
         SetRewardState(true, _taskData->isCompleted);
     } else if (TutorialController* tutorial = ContextHUB<TutorialController>::TryGet(); tutorial && _tutorialTaskData) {
-        _tutorialTaskData->taskReward.ToTemplate().prototype().ShowBonusPopup(true);
-        tutorial->SaveIsTaskRewardGot(_tutorialLevelId, _taskId);
+        BonusPopup* popup = _tutorialTaskData->taskReward.ToTemplate().prototype().ShowBonusPopup(true);
+        if (!popup) return;
+        popup->AddOnClaimCallback([level = _tutorialLevelId, task = _taskId] {
+            TutorialPrefs::SaveTutorialTaskIsRewardCollected(level, task, true);
+        });
         SetRewardState(true, true);
     }
 }

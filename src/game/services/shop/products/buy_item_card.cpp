@@ -24,14 +24,19 @@ public:
         fields.Operation("TryBuy", this, &BuyItemCard::TryBuy);
     }
 
+    /// The price is paid when the reward is claimed, in the same frame's writes: a game that ends while the reward
+    /// shows has neither paid nor been paid.
     void TryBuy() {
         if (!CanPay()) return;
-        if (_priceSoft > 0) Money::softMoney().Spend(_priceSoft);
-        if (_priceHard > 0) {
-            Money::hardMoney().Spend(_priceHard);
-            BaseAnalyticsController::SendCustom("HardForZints", {{"ZintsCount", _amountText->text()}});
-        }
-        _item->ShowBonusPopup(true);
+        BonusPopup* popup = _item->ShowBonusPopup(true);
+        if (!popup) return;
+        popup->AddOnClaimCallback([soft = _priceSoft, hard = _priceHard, amount = _amountText->text()] {
+            if (soft > 0) Money::softMoney().Spend(soft);
+            if (hard > 0) {
+                Money::hardMoney().Spend(hard);
+                BaseAnalyticsController::SendCustom("HardForZints", {{"ZintsCount", amount}});
+            }
+        });
     }
 
 private:

@@ -7,7 +7,7 @@ import shutil
 import subprocess
 from pathlib import Path
 
-from game import ROOT, drive_command, first_error, keepers, lost, run_script, scratch_folder
+from game import KEEPER_SUFFIXES, ROOT, drive_command, first_error, keepers, lost, run_script, scratch_folder
 
 NAME = "damage"
 STORES = ("prefs.db", "plain.db", "services.db", "save.key")
@@ -149,6 +149,9 @@ def play_case(case, base, save, dice):
         swap(save / swapped(case[1], base, dice))
         if case[1] in HOLDS:
             losing = in_store(HOLDS[case[1]])
+        else:
+            # Progress set aside starts afresh, and the count of completed tasks with it.
+            losing = lambda key: key.endswith(KEEPER_SUFFIXES)
     elif kind == "text":
         store, key, value = pick_value(base.stored, dice)
         script = [f"{store} {key} {value_type(value)} {quoted(harmed_value(value, case[2], dice))}"]

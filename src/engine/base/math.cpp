@@ -57,11 +57,6 @@ float Repeat(float value, float length) {
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) return target;
     return current + (target > current ? maxStep : -maxStep);

@@ -44,8 +44,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-/// The shortest turn from one angle to another, -180 to 180.
-float DeltaAngle(float from, float to);
 
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);

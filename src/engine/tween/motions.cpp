@@ -19,10 +19,6 @@ constexpr Channel kLocalPosition{[](const Node& node) { return node.localPositio
                                  [](Node& node, Vec3 value) { node.SetLocalPosition(value); }};
 constexpr Channel kScale{[](const Node& node) { return node.localScale(); },
                          [](Node& node, Vec3 value) { node.SetLocalScale(value); }};
-constexpr Channel kAngles{[](const Node& node) { return node.eulerAngles(); },
-                          [](Node& node, Vec3 value) { node.SetRotation(FromEuler(value)); }};
-constexpr Channel kLocalAngles{[](const Node& node) { return ToEuler(node.localRotation()); },
-                               [](Node& node, Vec3 value) { node.SetLocalRotation(FromEuler(value)); }};
 
 /// `path(start, progress)` gives the channel's value.
 template <class Path>
@@ -36,13 +32,6 @@ Tween Animate(Node& node, Channel channel, float seconds, Path path) {
 
 Tween Slide(Node& node, Channel channel, Vec3 end, float seconds) {
     return Animate(node, channel, seconds, [end](Vec3 start, float t) { return glm::mix(start, end, t); });
-}
-
-Tween Spin(Node& node, Channel channel, Vec3 end, float seconds, Turn turn) {
-    if (turn == Turn::Whole) return Slide(node, channel, end, seconds);
-    return Animate(node, channel, seconds, [end](Vec3 start, float t) {
-        return start + t * Vec3(DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y), DeltaAngle(start.z, end.z));
-    });
 }
 
 int CountSwings(float seconds, int vibrato) {
@@ -91,14 +80,6 @@ Tween ScaleTo(Node& node, float scale, float seconds) {
     return ScaleTo(node, Vec3(scale), seconds);
 }
 
-Tween RotateTo(Node& node, Vec3 eulerAngles, float seconds, Turn turn) {
-    return Spin(node, kAngles, eulerAngles, seconds, turn);
-}
-
-Tween RotateLocalTo(Node& node, Vec3 eulerAngles, float seconds, Turn turn) {
-    return Spin(node, kLocalAngles, eulerAngles, seconds, turn);
-}
-
 Tween JumpTo(Node& node, Vec3 position, float height, int jumps, float seconds) {
     const auto path = [=](Vec3 start, float t) {
         const float inArc = glm::fract(t * static_cast<float>(std::max(jumps, 1)));
@@ -107,24 +88,8 @@ Tween JumpTo(Node& node, Vec3 position, float height, int jumps, float seconds) 
     return Animate(node, kPosition, seconds, path).Ease(Ease::Linear);
 }
 
-Tween PunchPosition(Node& node, Vec3 amount, float seconds, int vibrato) {
-    return Punch(node, kLocalPosition, amount, seconds, vibrato);
-}
-
-Tween PunchRotation(Node& node, Vec3 degrees, float seconds, int vibrato) {
-    return Punch(node, kLocalAngles, degrees, seconds, vibrato);
-}
-
 Tween PunchScale(Node& node, Vec3 amount, float seconds, int vibrato) {
     return Punch(node, kScale, amount, seconds, vibrato);
-}
-
-Tween ShakePosition(Node& node, Vec3 strength, float seconds, int vibrato) {
-    return Shake(node, kLocalPosition, strength, seconds, vibrato);
-}
-
-Tween ShakeRotation(Node& node, Vec3 degrees, float seconds, int vibrato) {
-    return Shake(node, kLocalAngles, degrees, seconds, vibrato);
 }
 
 Tween ShakeScale(Node& node, Vec3 strength, float seconds, int vibrato) {

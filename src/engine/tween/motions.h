@@ -11,22 +11,13 @@ Tween MoveLocalTo(Node& node, Vec3 localPosition, float seconds);
 Tween ScaleTo(Node& node, Vec3 scale, float seconds);
 Tween ScaleTo(Node& node, float scale, float seconds);
 
-/// Each Euler angle turns by its shortest way, or by the whole difference even when that exceeds a full turn.
-enum class Turn { Shortest, Whole };
-Tween RotateTo(Node& node, Vec3 eulerAngles, float seconds, Turn turn = Turn::Shortest);
-Tween RotateLocalTo(Node& node, Vec3 eulerAngles, float seconds, Turn turn = Turn::Shortest);
-
 /// Moves to a world position in `jumps` arcs of this height.
 Tween JumpTo(Node& node, Vec3 position, float height, int jumps, float seconds);
 
 /// Swings out by `amount` and back and forth about the present local value, dying away; `vibrato` swings a second.
-Tween PunchPosition(Node& node, Vec3 amount, float seconds, int vibrato = 10);
-Tween PunchRotation(Node& node, Vec3 degrees, float seconds, int vibrato = 10);
 Tween PunchScale(Node& node, Vec3 amount, float seconds, int vibrato = 10);
 
 /// Jitters by up to `strength` about the present local value, dying away.
-Tween ShakePosition(Node& node, Vec3 strength, float seconds, int vibrato = 10);
-Tween ShakeRotation(Node& node, Vec3 degrees, float seconds, int vibrato = 10);
 Tween ShakeScale(Node& node, Vec3 strength, float seconds, int vibrato = 10);
 
 }  // namespace engine

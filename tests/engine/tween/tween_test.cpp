@@ -105,17 +105,17 @@ TEST_F(TweenTest, CompletesOrDiesByTarget) {
 TEST_F(TweenTest, FlourishesEndWhereTheyShould) {
     JumpTo(*node, {4, 0, 0}, 3, 1, 1);
     PunchScale(*node, Vec3(0.5f), 1);
-    ShakeRotation(*node, Vec3(20), 1);
     ExpectAfter(0.5f, 2);
     EXPECT_NEAR(node->position().y, 3, 1e-3f);
     ExpectAfter(0.5f, 4);
     EXPECT_EQ(node->position().y, 0);
     EXPECT_EQ(node->localScale(), Vec3(1));
-    EXPECT_NEAR(Angle(node->rotation(), kNoRotation), 0, 1e-3f);
 
-    RotateTo(*node, {0, 340, 0}, 1).Ease(Ease::Linear);
+    ShakeScale(*node, Vec3(0.3f), 1);
     RunSeconds(0.5f);
-    EXPECT_NEAR(node->eulerAngles().y, 350, 0.01f);
+    EXPECT_NE(node->localScale(), Vec3(1));
+    RunSeconds(0.5f);
+    EXPECT_EQ(node->localScale(), Vec3(1));
 }
 
 }  // namespace

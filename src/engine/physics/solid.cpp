@@ -5,10 +5,16 @@ namespace {
 
 constexpr float kLeastHalfSize = 0.01f;
 
-std::unique_ptr<btConvexShape> MakeShape(const Volume& volume) {
+using Shape = std::variant<btSphereShape, btBoxShape>;
+
+Shape MakeShape(const Volume& volume) {
     const Vec3 halfSize = glm::max(volume.halfSize, kLeastHalfSize);
-    if (volume.kind == Volume::Kind::Sphere) return std::make_unique<btSphereShape>(halfSize.x);
-    return std::make_unique<btBoxShape>(ToBullet(halfSize));
+    if (volume.kind == Volume::Kind::Sphere) return btSphereShape(halfSize.x);
+    return btBoxShape(ToBullet(halfSize));
+}
+
+btConvexShape& ShapeOf(Shape& shape) {
+    return std::visit([](auto& kind) -> btConvexShape& { return kind; }, shape);
 }
 
 btVector3 Inertia(const btConvexShape& shape, float mass) {
@@ -24,7 +30,7 @@ Solid::Solid(btDiscreteDynamicsWorld& world, const Volume& volume, const Setup& 
       _setup(setup),
       _halfSize(volume.halfSize),
       _shape(MakeShape(volume)),
-      _body(setup.mass, nullptr, _shape.get(), Inertia(*_shape, setup.mass)) {
+      _body(setup.mass, nullptr, &ShapeOf(_shape), Inertia(ShapeOf(_shape), setup.mass)) {
     _body.setCenterOfMassTransform(ToBullet(volume.center, volume.rotation));
     _body.setFriction(setup.friction);
     _body.setUserPointer(this);
@@ -40,8 +46,8 @@ void Solid::Place(const Volume& volume) {
     if (volume.halfSize != _halfSize) {
         _halfSize = volume.halfSize;
         _shape = MakeShape(volume);
-        _body.setCollisionShape(_shape.get());
-        if (_setup.mass > 0) _body.setMassProps(_setup.mass, Inertia(*_shape, _setup.mass));
+        _body.setCollisionShape(&ShapeOf(_shape));
+        if (_setup.mass > 0) _body.setMassProps(_setup.mass, Inertia(ShapeOf(_shape), _setup.mass));
     }
     _body.setCenterOfMassTransform(ToBullet(volume.center, volume.rotation));
     _world.updateSingleAabb(&_body);

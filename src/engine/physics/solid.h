@@ -4,7 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <memory>
+#include <variant>
 
 #include "engine/physics/collider.h"
 
@@ -61,7 +61,8 @@ private:
     btDiscreteDynamicsWorld& _world;
     Setup _setup;
     Vec3 _halfSize;
-    std::unique_ptr<btConvexShape> _shape;
+    /// Held in place, as the body is: the library's shapes free themselves through their own allocator.
+    std::variant<btSphereShape, btBoxShape> _shape;
     btRigidBody _body;
 };
 

@@ -18,7 +18,6 @@ public:
 
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    float intensity() const { return _intensity; }
 
 private:
     LightType _type = LightType::Sun;

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr float kEmojiSide = 128;
-
 bool IsOneEmoji(std::string_view text) {
     const std::vector<ShapedGlyph> glyphs = Theme::Get().emojiFont().Shape(DecodeUtf8(text));
     return !glyphs.empty() && glyphs.front().index != 0 && glyphs.back().character == 0;
@@ -32,10 +30,6 @@ Sprite Sprite::Named(std::string_view name) {
         if (!sprite._shape) sprite._texture = Texture::Named(name);
     }
     return sprite;
-}
-
-Vec2 Sprite::nativeSize() const {
-    return _shape ? _shape->size : _texture ? Vec2(_texture->size()) : Vec2(kEmojiSide);
 }
 
 bool Sprite::IsIcon() const {

@@ -33,8 +33,6 @@ public:
     Texture* texture() const { return _texture.get(); }
     const std::string& emoji() const { return _emoji; }
 
-    /// In canvas units.
-    Vec2 nativeSize() const;
     /// Icons keep their proportions inside a rectangle; plain shapes fill it.
     bool IsIcon() const;
 

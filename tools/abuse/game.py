@@ -75,7 +75,11 @@ class Game:
     def kill_game(self):
         """SIGKILL to the game's process, which the driver forked; the driver lives on."""
         pid = self._process.pid
-        children = Path(f"/proc/{pid}/task/{pid}/children").read_text().split()
+        try:
+            children = Path(f"/proc/{pid}/task/{pid}/children").read_text().split()
+        except FileNotFoundError:
+            # The driver itself has ended, which its next answer reports.
+            return False
         for child in children:
             try:
                 os.kill(int(child), signal.SIGKILL)

@@ -135,10 +135,7 @@ void RouletteMenu::Rebuild() {
 void RouletteMenu::TrySpin(SpinType type) {
     if (_isBlocked) return;
     if (type == SpinType::Reward) return AskForRewardSpin();
-    if (type == SpinType::Hard) {
-        if (!Money::hardMoney().CheckIsHave(BaseSpinButton::HardSpinPrice())) return;
-        Money::hardMoney().Spend(BaseSpinButton::HardSpinPrice());
-    }
+    if (type == SpinType::Hard && !Money::hardMoney().CheckIsHave(BaseSpinButton::HardSpinPrice())) return;
     StartRoutine(Spin(type));
 }
 
@@ -162,13 +159,16 @@ engine::Routine RouletteMenu::Spin(SpinType type) {
 
     co_await _strip->Spin();
     SetBlocked(false);
-    Award(_strip->GetWinner());
+    Award(_strip->GetWinner(), type);
 }
 
-void RouletteMenu::Award(const RouletteCard& winner) {
+// A spin for gems is paid with the claim of its prize, in the same frame's writes: a game that ends in between has
+// lost no gems.
+void RouletteMenu::Award(const RouletteCard& winner, SpinType type) {
     BonusPopup* popup = winner.prize().ShowBonusPopup(true);
     popup->DisableCardRotation();
-    popup->AddOnClaimCallback([] {
+    popup->AddOnClaimCallback([type] {
+        if (type == SpinType::Hard) Money::hardMoney().Spend(BaseSpinButton::HardSpinPrice());
         Messenger::Broadcast(GameEvents::TimeToBonus);
         if (!platform::Prefs().HasKey(PlayerPrefsController::IsFirstSpined))
             platform::Prefs().SetBool(PlayerPrefsController::IsFirstSpined, true);

@@ -35,7 +35,7 @@ private:
     void Rebuild();
     void AskForRewardSpin();
     engine::Routine Spin(SpinType type);
-    void Award(const RouletteCard& winner);
+    void Award(const RouletteCard& winner, SpinType type);
     engine::Routine ReloadBonuses();
 
     /// One for each spin of a cycle.

@@ -1,3 +1,4 @@
+#include "engine/tween/ease.h"
 #include "engine/tween/motions.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -19,12 +20,14 @@ private:
     engine::Routine Praise() {
         constexpr float kPopSeconds = 0.2f;
         constexpr float kFadeSeconds = 2;
-        ScaleTo(_text->node(), 1, kPopSeconds).Unscaled();
+        // It eases out as a flash given no number of flashes does, which is the plain quadratic out-curve.
+        constexpr engine::Ease kEase = engine::Ease::OutQuad;
+        ScaleTo(_text->node(), 1, kPopSeconds).Ease(kEase).Unscaled();
         co_await engine::RealSeconds(kPopSeconds);
 
-        _fade->Fade(0, kFadeSeconds).Unscaled();
-        _text->Fade(0, kFadeSeconds).Unscaled();
-        ScaleTo(_text->node(), {0.9f, 0.9f, 1}, kFadeSeconds).Unscaled();
+        _fade->Fade(0, kFadeSeconds).Ease(kEase).Unscaled();
+        _text->Fade(0, kFadeSeconds).Ease(kEase).Unscaled();
+        ScaleTo(_text->node(), {0.9f, 0.9f, 1}, kFadeSeconds).Ease(kEase).Unscaled();
         co_await engine::RealSeconds(5);
         node().Destroy();
     }

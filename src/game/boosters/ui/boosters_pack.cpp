@@ -4,6 +4,7 @@
 #include "game/boosters/boosters_pack_parameters.h"
 #include "game/core/containers/booster_packs_alternatives_container.h"
 #include "game/economy/currencies/money.h"
+#include "game/economy/rewards/bonus_popup.h"
 #include "game/economy/rewards/kinds/bonus_gift.h"
 
 namespace nebrix {
@@ -66,10 +67,12 @@ private:
         _inactiveState->SetActive(!IsAffordable());
     }
 
+    /// Paid with the claim of its boosters, in the same frame's writes: a game that ends while they show keeps its
+    /// coins.
     void Purchase() {
         if (!IsAffordable()) return;
-        Money::softMoney().Spend(_pack->GetPrice());
-        _pack->GetBonus()->ShowBonusPopup(true);
+        BonusPopup* popup = _pack->GetBonus()->ShowBonusPopup(true);
+        if (popup) popup->AddOnClaimCallback([price = _pack->GetPrice()] { Money::softMoney().Spend(price); });
     }
 
     engine::Asset<BoostersPackParameters> _parameters;

@@ -107,11 +107,12 @@ void GiftController::SetLook(Look look) {
     for (const auto& [shownIn, object] : _looks) object->SetActive(shownIn == look);
 }
 
+// The wait for the next gift starts with the claim: a game that ends while the gift shows offers it again.
 void GiftController::ShowGift() {
-    SaveGiftTime();
     // Analytics tell a reward's source by its name.
     const auto nameAfterUs = [](BaseBonus& copy) { copy.node().SetName("GiftController"); };
     BonusPopup* popup = _giftContainer->GetRandom().ShowBonusPopup(nameAfterUs, true);
+    popup->AddOnClaimCallback(SaveGiftTime);
     popup->AddOnClaimCallback(engine::WhileAlive(this, [this] { OnClaimed(); }));
 }
 

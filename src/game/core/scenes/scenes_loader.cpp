@@ -97,7 +97,8 @@ engine::RoutineHandle ScenesLoader::Hide() {
 
 void ScenesLoader::OnCreate() {
     Cover();
-    // The first screen of all shows a tip too: a new player's, since no stars are loaded yet.
+    // The first screen of all shows a tip too. The stars come straight from the store, so a returning player's
+    // tip is already one for a returning player.
     if (CurrentTerm().empty()) CurrentTerm() = PickTerm(true, FirstTipDice());
     _adviceText->SetTerm(CurrentTerm());
     LoadScreenLink::ConnectLoader(*this);

@@ -106,6 +106,9 @@ const Command kState("state", [](Words&, Json& answer) {
     answer.update(DescribeState());
 });
 
+const Command kUntilState("until state",
+                          [](Words& words, Json& answer) { RunUntilExpected(DescribeState, words, answer); });
+
 const Hook kSceneInReport(Hook::ScriptFailed, [](Json& report) { report["state"] = DescribeState(); });
 
 }  // namespace

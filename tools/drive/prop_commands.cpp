@@ -1,10 +1,7 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "drive/command.h"
 #include "drive/gestures.h"
-#include "drive/runner/expectation.h"
 #include "drive/session.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -141,15 +138,7 @@ const Command kProps("props", [](Words&, Json& answer) {
     answer.update(Props());
 });
 
-const Command kUntilProps("until props", [](Words& words, Json& answer) {
-    const std::string path = words.Text();
-    const std::string comparison = words.Text();
-    const std::string expected = words.Text();
-    const double seconds = words.NumberOr(kDefaultPatience);
-    const auto holds = [&] { return Holds(Select(Props(), path), comparison, expected); };
-    RunUntil(holds, seconds, fmt::format("{} {} {}", path, comparison, expected));
-    answer.update(Props());
-});
+const Command kUntilProps("until props", [](Words& words, Json& answer) { RunUntilExpected(Props, words, answer); });
 
 /// Steers at the nearest runner that stands, or watcher that is still, until one more of them runs or turns.
 const Command kApproach("approach", [](Words& words, Json&) {

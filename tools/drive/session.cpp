@@ -1,7 +1,10 @@
 #include "drive/session.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 
+#include "drive/runner/expectation.h"
 #include "engine/base/folders.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -112,6 +115,17 @@ void RunUntil(const std::function<bool()>& condition, double seconds, const std:
         if (frames <= 0) throw Failure("timed out waiting for " + what);
         RunFrame();
     }
+}
+
+void RunUntilExpected(const std::function<Json()>& look, Words& words, Json& answer) {
+    const std::string path = words.Text();
+    const std::string comparison = words.Text();
+    const std::string expected = words.Text();
+    const double seconds = words.NumberOr(kDefaultPatience);
+    Boot();
+    const auto holds = [&] { return Holds(Select(look(), path), comparison, expected); };
+    RunUntil(holds, seconds, fmt::format("{} {} {}", path, comparison, expected));
+    answer.update(look());
 }
 
 FrameStop::FrameStop(std::function<bool()> condition) {

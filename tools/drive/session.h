@@ -43,6 +43,9 @@ void RunFrame();
 void RunSeconds(double seconds);
 /// Runs frames until the condition holds. After `seconds` it fails the command with "timed out waiting for <what>".
 void RunUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
+/// For `until LOOK PATH OPERATOR VALUE [SECONDS]`: runs frames until `expect` would pass on what `look` answers, and
+/// gives that answer.
+void RunUntilExpected(const std::function<Json()>& look, Words& words, Json& answer);
 
 /// While one lives, the first frame after which its condition holds ends every command that is running: RunFrame
 /// throws Reached, for the maker to catch.

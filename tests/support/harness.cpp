@@ -68,6 +68,7 @@ class Surroundings final : public testing::EmptyTestEventListener {
         engine::Screen::SetSize({540, 960});
         engine::Clock::Set(*engine::DateTime::FromParts(2027, 1, 4, 10));
         engine::Dice() = engine::Random(1);
+        engine::Looks() = engine::Random(1);
         engine::Workers::SetLockstep(true);
         _hook = engine::Log::AddHook(JudgeLogLine);
         platform::Open();

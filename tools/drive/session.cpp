@@ -145,6 +145,7 @@ void BeginSession(Options given) {
     for (const auto& overlay : options().overlays) engine::DataFiles::AddOverlay(overlay);
     engine::Clock::Set(options().now);
     engine::Dice() = engine::Random(options().seed);
+    engine::Looks() = engine::Random(options().seed);
     engine::Workers::SetLockstep(true);
     engine::Screen::SetSize(options().size);
     platform::Open();

@@ -42,4 +42,9 @@ Random& Dice() {
     return dice;
 }
 
+Random& Looks() {
+    static Random looks(std::random_device{}());
+    return looks;
+}
+
 }  // namespace engine

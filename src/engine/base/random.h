@@ -40,7 +40,9 @@ private:
 };
 
 /// The stream that the game's rules draw from; assign to it to set the seed. Main thread only.
-/// Whatever only changes the picture (particles, shakes) keeps a Random of its own, so drawing never alters play.
 Random& Dice();
+/// The stream for what is only seen or heard (colours, sounds, the timing of an animation), so that what is drawn on
+/// screen never alters play. Particles and shakes keep a Random of their own. Seeded like Dice; main thread only.
+Random& Looks();
 
 }  // namespace engine

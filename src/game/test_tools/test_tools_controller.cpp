@@ -76,7 +76,7 @@ void TestToolsController::CreateDebugViews() const {
 std::string TakeScreeenshot::Take() {
     const std::filesystem::path folder = engine::Folders::desktop();
     std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / fmt::format("{}.png", engine::Dice().Range(0, kShotNames));
+    const std::filesystem::path file = folder / fmt::format("{}.png", engine::Looks().Range(0, kShotNames));
     engine::Renderer::Capture(kScale).SavePng(file.string());
     engine::Log::Info("Screenshot {}", file.string());
     return file.string();

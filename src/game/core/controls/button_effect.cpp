@@ -47,7 +47,7 @@ void ButtonEffect::Stop() {
 
 void ButtonEffect::OnEnable() {
     if (_notScaleReset) SetStartScale(node().localScale());
-    if (_randomTime) _bounceTime *= engine::Dice().Range(0.9f, 1.1f);
+    if (_randomTime) _bounceTime *= engine::Looks().Range(0.9f, 1.1f);
     Bounce();
     _isStop = false;
 }

@@ -121,7 +121,7 @@ engine::Routine ScenesLoader::FadeIn(bool isNeedAdvice) {
     Messenger::Broadcast(GameEvents::FadeWithLoader);
     if (ApplicationController::topBar) ApplicationController::topBar->CompleteAnimations();
 
-    CurrentTerm() = PickTerm(isNeedAdvice, engine::Dice());
+    CurrentTerm() = PickTerm(isNeedAdvice, engine::Looks());
     _adviceText->SetTerm(CurrentTerm());
     _advice->SetAlpha(0);
     _fade->node().SetActive(true);

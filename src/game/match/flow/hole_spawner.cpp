@@ -121,7 +121,7 @@ void HoleSpawner::CreateEnemy(SpawnPoint& point, const engine::Template<>& skin)
     // Each skin lies at a height of its own, so that overlapping holes do not flicker.
     engine::Node& view = skin.Instantiate(hole);
     enemy.SetSkin(view, skin);
-    view.SetLocalPosition({view.localPosition().x, Dice().Range(0.005f, 0.007f), view.localPosition().z});
+    view.SetLocalPosition({view.localPosition().x, engine::Looks().Range(0.005f, 0.007f), view.localPosition().z});
 
     Match::enemies.emplace_back(enemy);
     Register(enemy);

@@ -20,7 +20,7 @@ void Name::Describe(engine::Fields& fields) {
 }
 
 void Name::OnStart() {
-    node().Require<engine::Label>().SetColor(engine::Dice().Pick(_colorList));
+    node().Require<engine::Label>().SetColor(engine::Looks().Pick(_colorList));
     UpdateName();
 }
 

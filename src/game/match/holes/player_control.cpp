@@ -195,10 +195,10 @@ void PlayerControl::ShowAddScore(int score, const engine::Template<>& view) {
 engine::Routine PlayerControl::PopUpScore(int score, engine::Template<> view) {
     const float size = scale();
     Vec3 point = node().position();
-    point.x += engine::Dice().Range(-size / 3, size / 3);
-    point.z += engine::Dice().Range(-size / 3, size / 3);
+    point.x += engine::Looks().Range(-size / 3, size / 3);
+    point.z += engine::Looks().Range(-size / 3, size / 3);
     point.y = 0;
-    co_await engine::Seconds(engine::Dice().Range(0.f, kMaxPopUpDelay));
+    co_await engine::Seconds(engine::Looks().Range(0.f, kMaxPopUpDelay));
 
     engine::Node& parent = *LocalInformation::addScoreParentGO;
     auto& popUp = view.Instantiate(parent, point, parent.rotation()).Require<AddScoreView>();

@@ -19,7 +19,7 @@ class RandomColor final : public engine::Component {
         fields.Required("colorList", _colorList);
     }
 
-    void OnStart() override { _lightObject->SetColor(engine::Dice().Pick(_colorList)); }
+    void OnStart() override { _lightObject->SetColor(engine::Looks().Pick(_colorList)); }
 
     engine::Ref<engine::Light> _lightObject;
     std::vector<engine::Color> _colorList;
@@ -38,8 +38,8 @@ class PlayRandomBackSounds final : public engine::Component {
         auto& source = node().Require<engine::AudioSource>();
         node().SetLocalPosition(engine::Vec3(0));
         while (true) {
-            co_await engine::Seconds(engine::Dice().Range(0.f, _randomWaitTime));
-            source.SetClip(engine::Dice().Pick(_clip));
+            co_await engine::Seconds(engine::Looks().Range(0.f, _randomWaitTime));
+            source.SetClip(engine::Looks().Pick(_clip));
             source.Play();
             co_await engine::Seconds(source.clip().length());
         }

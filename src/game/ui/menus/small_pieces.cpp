@@ -15,9 +15,9 @@ namespace {
 class StartBounce : public engine::Component {
 protected:
     engine::Tween Punch(float amount, float minSeconds, float maxSeconds) {
-        const float seconds = engine::Dice().Range(minSeconds, maxSeconds);
+        const float seconds = engine::Looks().Range(minSeconds, maxSeconds);
         _punch = PunchScale(node(), {amount, amount, 0}, seconds, 0);
-        return _punch.Ease(engine::Ease::OutBack).Delay(engine::Dice().Range(0.05f, 0.1f)).Unscaled();
+        return _punch.Ease(engine::Ease::OutBack).Delay(engine::Looks().Range(0.05f, 0.1f)).Unscaled();
     }
 
 private:

@@ -16,7 +16,7 @@ constexpr float kScatter = 100;
 constexpr int kMaxCollectSounds = 10;
 
 float Roughly(float value) {
-    return value * engine::Dice().Range(0.5f, 1.5f);
+    return value * engine::Looks().Range(0.5f, 1.5f);
 }
 
 /// Where the icons of one currency land. The first of a kind holds.
@@ -62,8 +62,8 @@ void MoveMoneyToTopBar::OnStart() {
     node().SetParent(*App::topBarCanvas, engine::Keep::LocalPose);
     node().SetPosition({position.x, position.y, 0});
     if (_isRandomizePosition) {
-        const engine::Vec2 scatter{engine::Dice().Range(-kScatter, kScatter),
-                                   engine::Dice().Range(-kScatter, kScatter)};
+        const engine::Vec2 scatter{engine::Looks().Range(-kScatter, kScatter),
+                                   engine::Looks().Range(-kScatter, kScatter)};
         rect().SetAnchoredPosition(rect().anchoredPosition() + scatter);
     }
 
@@ -73,7 +73,7 @@ void MoveMoneyToTopBar::OnStart() {
 }
 
 engine::Routine MoveMoneyToTopBar::Fly(engine::Ref<engine::Node> landingPoint) {
-    const float popScale = engine::Dice().Range(1.f, 1.5f);
+    const float popScale = engine::Looks().Range(1.f, 1.5f);
     co_await ScaleTo(node(), popScale, _scaleTime).Ease(engine::Ease::OutBack).Delay(Roughly(_scaleDeley)).Unscaled();
 
     const engine::Vec3 destination(engine::RectTransform::Of(*landingPoint).worldRect().center(), node().position().z);

@@ -17,7 +17,7 @@ class LookDistance final : public engine::Component {
         if (!LocalInformation::player) return;
         const float distance = glm::distance(LocalInformation::player->node().position(), node().position());
         if (distance < kMaxActivateDistance &&
-            distance < engine::Dice().Range(kMinActivateDistance, kMaxActivateDistance)) {
+            distance < engine::Looks().Range(kMinActivateDistance, kMaxActivateDistance)) {
             Reveal(node().child(0));
         }
     }

@@ -7,7 +7,7 @@ namespace nebrix {
 namespace {
 
 using engine::Animator;
-using engine::Dice;
+using engine::Looks;
 
 class AnimatorFloatRandom final : public engine::StateBehaviour {
 public:
@@ -17,7 +17,7 @@ public:
         fields.Required("max", _max);
     }
 
-    void OnStateEnter(Animator& animator) override { animator.SetFloat(_parameterName, Dice().Range(_min, _max)); }
+    void OnStateEnter(Animator& animator) override { animator.SetFloat(_parameterName, Looks().Range(_min, _max)); }
 
 private:
     std::string _parameterName;
@@ -30,8 +30,8 @@ public:
     void Describe(engine::Fields& fields) override { fields.Required("animationCount", _animationCount).Range(1); }
 
     void OnStateEnter(Animator& animator) override {
-        animator.SetInteger("IdleIndex", Dice().Range(0, _animationCount));
-        animator.SetInteger("Speed_f", Dice().Range(1, 3));
+        animator.SetInteger("IdleIndex", Looks().Range(0, _animationCount));
+        animator.SetInteger("Speed_f", Looks().Range(1, 3));
     }
 
 private:
@@ -48,8 +48,8 @@ public:
     }
 
     void OnStateEnter(Animator& animator) override {
-        animator.SetFloat(_parameterName, Dice().Range(0.f, _randomiserMax));
-        animator.SetFloat(_speedName, Dice().Range(kSpeedMin, _speedMax));
+        animator.SetFloat(_parameterName, Looks().Range(0.f, _randomiserMax));
+        animator.SetFloat(_speedName, Looks().Range(kSpeedMin, _speedMax));
     }
 
 private:

@@ -33,7 +33,7 @@ private:
     void OnEnable() override { _bouncing = StartRoutine(Bounce()); }
 
     engine::Routine Bounce() {
-        co_await engine::RealSeconds(_waitTime + engine::Dice().Range(0.5f, 1.5f));
+        co_await engine::RealSeconds(_waitTime + engine::Looks().Range(0.5f, 1.5f));
         for (int turn = 0; node().childCount() > 0 && !Extentions::IsUsedBooster(); ++turn) {
             const engine::Ref button = node().child(turn % std::min(node().childCount(), kMostButtons));
             co_await engine::ScaleTo(*button, node().localScale() * _bounceStrength, _bounceTime);

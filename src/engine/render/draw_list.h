@@ -33,6 +33,14 @@ struct HoleDraw {
     ModelDraw rim;
 };
 
+/// Where holes may open: a rectangle about a frame's origin, across its X and Z. A hole that reaches past an edge is
+/// cut off there, and its shaft has a flat side.
+struct HoleBounds {
+    /// From the frame into the world.
+    Mat4 frame{1};
+    Vec2 half{kInfinity};
+};
+
 struct SunDraw {
     /// The way that the light travels.
     Vec3 direction = FromEuler({55, 55, 0}) * kForward;
@@ -72,6 +80,7 @@ public:
     void Add(const HoleDraw& hole) { _holes.push_back(hole); }
     void Add(const LampDraw& lamp) { _lamps.push_back(lamp); }
     void SetSun(const SunDraw& sun) { _sun = sun; }
+    void SetHoleBounds(const HoleBounds& bounds) { _holeBounds = bounds; }
 
     /// Corners in order around the quad. Quads added in a row with one material make one draw.
     void AddQuad(const Material& material, const std::array<QuadCorner, 4>& corners);
@@ -82,6 +91,7 @@ public:
     const std::vector<HoleDraw>& holes() const { return _holes; }
     const std::vector<LampDraw>& lamps() const { return _lamps; }
     const SunDraw& sun() const { return _sun; }
+    const HoleBounds& holeBounds() const { return _holeBounds; }
     const std::vector<Effect>& effects() const { return _effects; }
     const std::vector<QuadCorner>& corners() const { return _corners; }
 
@@ -91,6 +101,7 @@ private:
     std::vector<HoleDraw> _holes;
     std::vector<LampDraw> _lamps;
     SunDraw _sun;
+    HoleBounds _holeBounds;
     std::vector<Effect> _effects;
     std::vector<QuadCorner> _corners;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 #include "engine/render/light.h"
 #include "engine/render/model_renderer.h"
@@ -78,6 +79,25 @@ TEST_F(RendererTest, OverlappingHolesAreOneOpening) {
     AddHole(5);
     EXPECT_TRUE(IsDark(ColorAt({4.4f, 0, 0})));
     EXPECT_TRUE(IsDark(ColorAt({0.6f, 0, 0})));
+}
+
+/// Keeps holes within two units of the origin across X, as a walled arena would.
+class NarrowBounds final : public Drawable {
+public:
+    void Describe(Fields&) override {}
+    void Submit(DrawList& list) const override { list.SetHoleBounds({Mat4(1), Vec2(2, kInfinity)}); }
+};
+
+TEST_F(RendererTest, HolesAreCutOffAtTheirBounds) {
+    AddHole(0);
+    EXPECT_TRUE(IsDark(ColorAt({2.8f, 0, 0})));
+    stage->Add<NarrowBounds>();
+    EXPECT_TRUE(IsWhite(ColorAt({2.8f, 0, 0}))) << "the ground beyond stays whole";
+    EXPECT_TRUE(IsWhite(ColorAt({-2.8f, 0, 0})));
+    EXPECT_TRUE(IsDark(ColorAt({1.2f, 0, 0})));
+    AddCube({2, -2.5f, 0});
+    EXPECT_TRUE(IsWhite(ColorAt({2.8f, -0.7f, 0}))) << "nor shows what sinks beneath it";
+    EXPECT_TRUE(IsRed(ColorAt({1.2f, -0.7f, 0})));
 }
 
 TEST_F(RendererTest, MaterialsLayersAndLightChangeWhatIsSeen) {

@@ -27,6 +27,8 @@ constexpr GLint kShadowMark = 1;
 constexpr GLint kHoleMark = 2;
 /// Stands for the ground level where there is no ground.
 constexpr float kBottomless = -1e9f;
+/// Stands for holes' bounds where there are none; finite, so that the shaft's sums stay finite.
+constexpr float kBoundless = 1e9f;
 
 struct Daylight {
     Vec3 ambientSide;
@@ -270,6 +272,9 @@ void ScenePainter::PaintShaft(const HoleDraw& hole) {
     program.Set("uEye", _view.orthographic() ? Vec4(-_view.forward(), 0) : Vec4(_view.position(), 1));
     program.Set("uHoles", joined);
     program.Set("uHoleCount", static_cast<int>(joined.size()));
+    program.Set("uToBounds", glm::inverse(_list.holeBounds().frame));
+    program.Set("uFromBounds", _list.holeBounds().frame);
+    program.Set("uBoundsHalf", glm::min(_list.holeBounds().half, Vec2(kBoundless)));
     program.Set("uTurnPerVertex", 2 * kPi / kHoleSides);
     program.Set("uDepth", widest->radius * kShaftDarkDepth);
     program.Set("uTop", widest->shaftTop);

@@ -85,15 +85,22 @@ uniform vec3 uShadow;
 out vec4 color;
 void main() { color = vec4(uShadow, 1.0); })";
 
-// The opening is a fan without vertex data; the shaft under it is traced per pixel, from hole to joined hole.
+// The opening is a fan without vertex data, its corners pulled inside the bounds; the shaft under it is traced per
+// pixel, from hole to joined hole.
 constexpr std::string_view kShaftVertex = R"(
-uniform mat4 uView;
+uniform mat4 uView, uToBounds, uFromBounds;
 uniform vec4 uHoles[MAX_HOLES];
+uniform vec2 uBoundsHalf;
 uniform float uTurnPerVertex;
 out vec3 vWorld;
+out vec2 vInBounds;
 void main() {
     float angle = float(gl_VertexID) * uTurnPerVertex;
-    vWorld = uHoles[0].xyz + vec3(sin(angle), 0.0, cos(angle)) * uHoles[0].w;
+    vec4 world = vec4(uHoles[0].xyz + vec3(sin(angle), 0.0, cos(angle)) * uHoles[0].w, 1.0);
+    vec4 inBounds = uToBounds * world;
+    inBounds.xz = clamp(inBounds.xz, -uBoundsHalf, uBoundsHalf);
+    vInBounds = inBounds.xz;
+    vWorld = (uFromBounds * inBounds).xyz;
     gl_Position = uView * vec4(vWorld, 1.0);
 })";
 
@@ -101,7 +108,10 @@ constexpr std::string_view kShaftFragment = R"(
 uniform vec4 uHoles[MAX_HOLES], uEye, uTop, uBottom;
 uniform int uHoleCount;
 uniform float uDepth;
+uniform mat4 uToBounds;
+uniform vec2 uBoundsHalf;
 in vec3 vWorld;
+in vec2 vInBounds;
 out vec4 color;
 void main() {
     vec3 ray = normalize(vWorld * uEye.w - uEye.xyz);
@@ -115,6 +125,10 @@ void main() {
             if (c < 0.0) travelled += (sqrt(b * b - a * c) - b) / a;
         }
     }
+    // Where the bounds cut the opening off, the shaft's side is flat.
+    vec2 way = (uToBounds * vec4(ray, 0.0)).xz;
+    vec2 toSide = (uBoundsHalf - vInBounds * sign(way)) / max(abs(way), 1e-6);
+    travelled = min(travelled, min(toSide.x, toSide.y));
     float shallow = 1.0 - min(travelled * abs(ray.y) / uDepth, 1.0);
     color = vec4(mix(uBottom.rgb, uTop.rgb, shallow * shallow), 1.0);
 })";

@@ -1,5 +1,7 @@
 #include "game/match/steering/arena.h"
 
+#include "engine/render/draw_list.h"
+
 namespace nebrix {
 
 ENGINE_COMPONENT(Arena);
@@ -18,6 +20,10 @@ engine::Ref<Arena>& Current() {
 
 void Arena::OnCreate() {
     Current() = this;
+}
+
+void Arena::Submit(engine::DrawList& list) const {
+    list.SetHoleBounds({node().worldMatrix(), _size / 2.f});
 }
 
 engine::Vec3 Arena::Confine(engine::Vec3 position, float holeWidth) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -10,16 +11,16 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-
+/// A slot's generation and object lie apart, so that the many tests of whether an object still exists read a
+/// small table.
 struct SlotTable {
-    /// Slot 0 stays empty, so an unset handle resolves to nothing without a test of its own.
-    std::vector<Slot> slots{1};
+    /// Slot 0 stays empty, with a generation that no handle has, so an unset handle resolves to nothing without a
+    /// test of its own.
+    std::vector<uint32_t> generations{std::numeric_limits<uint32_t>::max()};
+    std::vector<Object*> objects{nullptr};
     std::vector<uint32_t> vacant;
     uint32_t lastGeneration = 0;
+    uint64_t gone = 0;
 };
 
 SlotTable& Table() {
@@ -31,20 +32,25 @@ SlotTable& Table() {
 }  // namespace
 
 Object* Handle::Resolve() const {
-    const Slot& slot = Table().slots[_slot];
-    return slot.generation == _generation ? slot.object : nullptr;
+    return IsAlive() ? Table().objects[_slot] : nullptr;
+}
+
+bool Handle::IsAlive() const {
+    return Table().generations[_slot] == _generation;
 }
 
 Object::Object() {
     SlotTable& table = Table();
     if (table.vacant.empty()) {
-        table.vacant.push_back(static_cast<uint32_t>(table.slots.size()));
-        table.slots.emplace_back();
+        table.vacant.push_back(static_cast<uint32_t>(table.objects.size()));
+        table.generations.emplace_back();
+        table.objects.emplace_back();
     }
     _handle._slot = table.vacant.back();
     _handle._generation = ++table.lastGeneration;
     table.vacant.pop_back();
-    table.slots[_handle._slot] = {this, _handle._generation};
+    table.generations[_handle._slot] = _handle._generation;
+    table.objects[_handle._slot] = this;
 }
 
 Object::~Object() {
@@ -52,9 +58,15 @@ Object::~Object() {
 }
 
 void Object::Retire() {
-    if (!_handle.Resolve()) return;
-    Table().slots[_handle._slot] = {};
+    if (!_handle.IsAlive()) return;
+    Table().generations[_handle._slot] = 0;
+    Table().objects[_handle._slot] = nullptr;
     Table().vacant.push_back(_handle._slot);
+    ++Table().gone;
+}
+
+uint64_t Object::goneCount() {
+    return Table().gone;
 }
 
 std::string Object::DebugName() const {

@@ -19,8 +19,10 @@ public:
     bool IsSet() const { return _generation != 0; }
     /// Null when the handle was never set or its object is gone.
     Object* Resolve() const;
+    /// Whether Resolve would find the object.
+    bool IsAlive() const;
     /// True once a set handle has lost its object. An unset handle stands for the process and never expires.
-    bool IsExpired() const { return IsSet() && !Resolve(); }
+    bool IsExpired() const { return IsSet() && !IsAlive(); }
 
     /// Unique within the process, and never reused.
     int id() const { return static_cast<int>(_generation); }
@@ -41,6 +43,8 @@ public:
     virtual ~Object();
 
     Handle handle() const { return _handle; }
+    /// How many objects have gone in the whole run, so that a check of many handles can be left out while none has.
+    static uint64_t goneCount();
     /// What error messages call this object.
     virtual std::string DebugName() const;
 
@@ -72,7 +76,7 @@ public:
 
     /// True even after the object is gone.
     bool IsSet() const { return _handle.IsSet(); }
-    explicit operator bool() const { return _handle.Resolve() != nullptr; }
+    explicit operator bool() const { return _handle.IsAlive(); }
 
     /// Null when the object does not exist.
     T* get() const { return *this ? _object : nullptr; }

@@ -1,6 +1,7 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/error.h"
 #include "engine/base/time.h"
@@ -8,22 +9,65 @@
 
 namespace engine {
 
-/// A started routine with all the routines that it is running in place.
-struct Fiber {
+namespace {
+
+/// What the passes over the routines read of one, kept in a short record of its own: most routines sleep, and a pass
+/// then reads nothing else of them.
+struct Turn {
     /// Frame lengths add up with rounding errors; a wait that is over by all but this much is over.
     static constexpr double kTolerance = 1e-5;
 
+    std::shared_ptr<Fiber> fiber;
+    Handle owner;
+    Wait::Kind kind = Wait::Kind::Frame;
+    bool executing = false;
+    bool ended = false;
+    int64_t waitFrame = 0;
+    double wakeTime = 0;
+
+    /// False only when the wait is certainly not over; a condition has yet to be asked.
+    bool MayBeDueAfterUpdate(int64_t frame, double now, double realNow) const {
+        switch (kind) {
+            case Wait::Kind::Frame: return frame > waitFrame;
+            case Wait::Kind::ScaledTime: return now >= wakeTime && frame > waitFrame;
+            case Wait::Kind::RealTime: return realNow >= wakeTime && frame > waitFrame;
+            case Wait::Kind::Condition: return true;
+            default: return false;
+        }
+    }
+};
+
+struct Schedule {
+    /// In start order. Ended routines are dropped in bulk, so that few records move.
+    std::vector<Turn> turns;
+    size_t ended = 0;
+    /// Owners are asked after only while an object may have gone since they last were: up to this many have.
+    uint64_t ownersCheckedAt = 0;
+};
+
+Schedule& TheSchedule() {
+    // Never destroyed: a routine's locals may refer to any other static.
+    static auto& schedule = *new Schedule;
+    return schedule;
+}
+
+std::vector<Turn>& Turns() {
+    return TheSchedule().turns;
+}
+
+}  // namespace
+
+/// A started routine with all the routines that it is running in place.
+struct Fiber {
     /// Declared before the routine, so that it outlives the routine's locals.
     std::shared_ptr<void> keepAlive;
     Routine root;
     Routine::Frame innermost;
-    Handle owner;
-
     Wait wait;
-    int64_t waitFrame = 0;
-    double wakeTime = 0;
-    bool executing = false;
-    bool ended = false;
+    /// Its record's index in Turns().
+    size_t place = 0;
+
+    Turn& turn() const { return Turns()[place]; }
 
     void Begin() {
         innermost = root._frame;
@@ -34,19 +78,11 @@ struct Fiber {
     void Suspend(Routine::Frame frame, Wait&& next) {
         innermost = frame;
         wait = std::move(next);
-        waitFrame = Time::frame();
-        wakeTime = (wait.kind == Wait::Kind::RealTime ? Time::realNow() : Time::now()) + wait.seconds - kTolerance;
-    }
-
-    /// False only when the wait is certainly not over; a condition has yet to be asked.
-    bool MayBeDueAfterUpdate() const {
-        switch (wait.kind) {
-            case Wait::Kind::Frame: return Time::frame() > waitFrame;
-            case Wait::Kind::ScaledTime: return Time::now() >= wakeTime && Time::frame() > waitFrame;
-            case Wait::Kind::RealTime: return Time::realNow() >= wakeTime && Time::frame() > waitFrame;
-            case Wait::Kind::Condition: return true;
-            default: return false;
-        }
+        Turn& record = turn();
+        record.kind = wait.kind;
+        record.waitFrame = Time::frame();
+        record.wakeTime =
+            (wait.kind == Wait::Kind::RealTime ? Time::realNow() : Time::now()) + wait.seconds - Turn::kTolerance;
     }
 
     void Resume() {
@@ -54,38 +90,32 @@ struct Fiber {
     }
 
     void Stop() {
-        ended = true;
-        if (executing) return;
+        if (!std::exchange(turn().ended, true)) ++TheSchedule().ended;
+        if (turn().executing) return;
         wait = {};
         root = {};
         keepAlive.reset();
     }
 
 private:
+    // The routine may start others, which moves the records: none is held across a call.
     template <class IsDue>
     void Execute(IsDue isDue) {
         bool suspended = false;
-        executing = true;
+        turn().executing = true;
         Guard(
             [&] {
-                if (isDue() && !ended) innermost.resume();
+                if (isDue() && !turn().ended) innermost.resume();
                 if (root._frame.done()) root.await_resume();
                 suspended = !root._frame.done();
             },
-            [this] { return "a routine of " + DescribeOwner(owner); });
-        executing = false;
-        if (ended || !suspended) Stop();
+            [this] { return "a routine of " + DescribeOwner(turn().owner); });
+        turn().executing = false;
+        if (turn().ended || !suspended) Stop();
     }
 };
 
 namespace {
-
-/// In start order.
-std::vector<std::shared_ptr<Fiber>>& Fibers() {
-    // Never destroyed: a routine's locals may refer to any other static.
-    static auto& fibers = *new std::vector<std::shared_ptr<Fiber>>;
-    return fibers;
-}
 
 RoutineHandle StartFiber(Routine routine, Handle owner, std::shared_ptr<void> keepAlive,
                          std::vector<RoutineHandle>* group = nullptr) {
@@ -93,8 +123,10 @@ RoutineHandle StartFiber(Routine routine, Handle owner, std::shared_ptr<void> ke
     const auto fiber = std::make_shared<Fiber>();
     fiber->keepAlive = std::move(keepAlive);
     fiber->root = std::move(routine);
-    fiber->owner = owner;
-    Fibers().push_back(fiber);
+    fiber->place = Turns().size();
+    Turns().push_back({.fiber = fiber, .owner = owner});
+    // Lets the next pass ask after it, as it would after an owner that has gone since.
+    if (owner.IsExpired()) TheSchedule().ownersCheckedAt = std::numeric_limits<uint64_t>::max();
     if (group) group->emplace_back(fiber);
     fiber->Begin();
     return RoutineHandle(fiber);
@@ -102,17 +134,28 @@ RoutineHandle StartFiber(Routine routine, Handle owner, std::shared_ptr<void> ke
 
 template <class IsWaitingHere>
 void ResumeWhere(IsWaitingHere isWaitingHere) {
-    const auto& fibers = Fibers();
+    const auto& turns = Turns();
     // Routines started during the pass have had their turn already.
-    for (size_t i = 0, count = fibers.size(); i < count; ++i) {
-        Fiber& fiber = *fibers[i];
-        if (fiber.ended || fiber.executing || !isWaitingHere(fiber)) continue;
-        if (fiber.owner.IsExpired()) {
+    for (size_t i = 0, count = turns.size(); i < count; ++i) {
+        const Turn& turn = turns[i];
+        if (turn.ended || turn.executing || !isWaitingHere(turn)) continue;
+        Fiber& fiber = *turn.fiber;
+        if (turn.owner.IsExpired()) {
             fiber.Stop();
-        } else if (World::MayRun(fiber.owner)) {
+        } else if (World::MayRun(turn.owner)) {
             fiber.Resume();
         }
     }
+}
+
+/// Once most records are of ended routines.
+void DropEnded() {
+    Schedule& schedule = TheSchedule();
+    auto& turns = schedule.turns;
+    if (schedule.ended == 0 || 2 * schedule.ended < turns.size()) return;
+    std::erase_if(turns, [](const Turn& turn) { return turn.ended; });
+    schedule.ended = 0;
+    for (size_t i = 0; i < turns.size(); ++i) turns[i].fiber->place = i;
 }
 
 Routine CallLater(std::function<void()> call, float realSeconds) {
@@ -182,11 +225,11 @@ Wait All(std::vector<RoutineHandle> routines) {
 
 bool RoutineHandle::IsRunning() const {
     const auto fiber = _fiber.lock();
-    return fiber && !fiber->ended && !fiber->owner.IsExpired();
+    return fiber && !fiber->turn().ended && !fiber->turn().owner.IsExpired();
 }
 
 void RoutineHandle::Stop() const {
-    if (const auto fiber = _fiber.lock(); fiber && !fiber->ended) fiber->Stop();
+    if (const auto fiber = _fiber.lock(); fiber && !fiber->turn().ended) fiber->Stop();
 }
 
 Wait RoutineHandle::operator co_await() const {
@@ -206,20 +249,30 @@ RoutineHandle Runner::Later(std::function<void()> call, float realSeconds) {
 }
 
 void Runner::ResumeAfterPhysicsStep() {
-    ResumeWhere([](const Fiber& fiber) { return fiber.wait.kind == Wait::Kind::PhysicsStep; });
+    ResumeWhere([](const Turn& turn) { return turn.kind == Wait::Kind::PhysicsStep; });
 }
 
 void Runner::ResumeAfterUpdate() {
-    ResumeWhere([](const Fiber& fiber) { return fiber.MayBeDueAfterUpdate() || fiber.owner.IsExpired(); });
+    const int64_t frame = Time::frame();
+    const double now = Time::now();
+    const double realNow = Time::realNow();
+    uint64_t& checkedAt = TheSchedule().ownersCheckedAt;
+    const uint64_t goneAtStart = Object::goneCount();
+    ResumeWhere([&](const Turn& turn) {
+        return turn.MayBeDueAfterUpdate(frame, now, realNow) ||
+               (Object::goneCount() != checkedAt && turn.owner.IsExpired());
+    });
+    // What goes during the pass is asked after in the next.
+    checkedAt = goneAtStart;
 }
 
 void Runner::ResumeAtEndOfFrame() {
-    ResumeWhere([](const Fiber& fiber) { return fiber.wait.kind == Wait::Kind::EndOfFrame; });
-    std::erase_if(Fibers(), [](const auto& fiber) { return fiber->ended; });
+    ResumeWhere([](const Turn& turn) { return turn.kind == Wait::Kind::EndOfFrame; });
+    DropEnded();
 }
 
 void Runner::StopAll() {
-    for (size_t i = 0; i < Fibers().size(); ++i) RoutineHandle(Fibers()[i]).Stop();
+    for (size_t i = 0; i < Turns().size(); ++i) RoutineHandle(Turns()[i].fiber).Stop();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -235,11 +235,13 @@ void Node::SetLocalScale(Vec3 scale) {
 }
 
 Quat Node::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (_turnStale) RefreshWorldTurn();
+    return _worldRotation;
 }
 
 Vec3 Node::worldScale() const {
-    return _parent ? _parent->worldScale() * _localScale : _localScale;
+    if (_turnStale) RefreshWorldTurn();
+    return _worldScale;
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -256,13 +258,18 @@ Vec3 Node::ToWorld(Vec3 localPoint) const {
 
 Vec3 Node::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = _parent ? _parent->ToLocal(worldPoint) : worldPoint;
+    // Most nodes that hold others stand unturned at the origin, where this would change nothing.
+    if (_localPosition == Vec3(0) && _localRotation == kNoRotation && _localScale == Vec3(1)) return inParent;
     return DivideByScale(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
 }
 
 void Node::MarkMoved() {
-    if (std::exchange(_worldStale, true)) return;
-    for (const auto& component : _components) {
-        if (component->_created) component->OnMoved();
+    const bool wasStale = std::exchange(_worldStale, true);
+    if (std::exchange(_turnStale, true) && wasStale) return;
+    if (!wasStale) {
+        for (const auto& component : _components) {
+            if (component->_created) component->OnMoved();
+        }
     }
     for (const auto& child : _children) child->MarkMoved();
 }
@@ -274,6 +281,12 @@ const Mat4& Node::RefreshWorldMatrix() const {
     _worldMatrix = _parent ? _parent->worldMatrix() * local : local;
     _worldStale = false;
     return _worldMatrix;
+}
+
+void Node::RefreshWorldTurn() const {
+    _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+    _worldScale = _parent ? _parent->worldScale() * _localScale : _localScale;
+    _turnStale = false;
 }
 
 Node& ResolveNode(const DataNode& name, const LoadContext& context) {

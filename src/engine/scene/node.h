@@ -140,6 +140,7 @@ private:
     std::unique_ptr<Node> Detach();
     void MarkMoved();
     const Mat4& RefreshWorldMatrix() const;
+    void RefreshWorldTurn() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     std::string _name;
@@ -152,8 +153,12 @@ private:
     Quat _localRotation = kNoRotation;
     Vec3 _localScale{1};
     mutable Mat4 _worldMatrix{1};
-    /// A stale node has only stale descendants.
+    /// The rotation and scale up the tree, which are read far more often than they change.
+    mutable Quat _worldRotation = kNoRotation;
+    mutable Vec3 _worldScale{1};
+    /// A stale node has only stale descendants; so has one whose rotation and scale are stale.
     mutable bool _worldStale = true;
+    mutable bool _turnStale = true;
 
     Layer _layer;
     bool _activeSelf = true;

@@ -65,7 +65,7 @@ protected:
     virtual void OnParentChanged() {}
     virtual void OnChildrenChanged() {}
     /// The node's world pose changed for the first time since it was last read. Only take note here.
-    virtual void OnMoved() {}
+    virtual void OnMoved() { _deafToMoves = true; }
 
 private:
     friend class Lifecycle;
@@ -90,6 +90,7 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _skipsStep[kStepCount] = {};
+    bool _deafToMoves = false;
     bool _listed[kStepCount] = {};
 };
 

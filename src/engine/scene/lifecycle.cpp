@@ -168,6 +168,8 @@ void Lifecycle::Free(Component& component) {
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> removed = std::move(*place);
     siblings.erase(place);
+    // The others have moved up.
+    component.node()._deafComponents = 0;
 }
 
 void Lifecycle::Sweep() {

@@ -212,6 +212,7 @@ std::vector<Node*> Node::FindAllTagged(std::string_view tag, Search search) {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->_node = this;
     Component& attached = *_components.emplace_back(std::move(component));
+    if (_components.size() <= 32) _deafComponents &= ~(1u << (_components.size() - 1));
     Lifecycle::Reconcile(attached);
     return attached;
 }
@@ -266,12 +267,19 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
 void Node::MarkMoved() {
     const bool wasStale = std::exchange(_worldStale, true);
     if (std::exchange(_turnStale, true) && wasStale) return;
-    if (!wasStale) {
-        for (const auto& component : _components) {
-            if (component->_created) component->OnMoved();
-        }
-    }
+    if (!wasStale) TellMoved();
     for (const auto& child : _children) child->MarkMoved();
+}
+
+void Node::TellMoved() {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        const uint32_t bit = i < 32 ? 1u << i : 0;
+        if (_deafComponents & bit) continue;
+        Component& component = *_components[i];
+        if (!component._created) continue;
+        component.OnMoved();
+        if (component._deafToMoves) _deafComponents |= bit;
+    }
 }
 
 const Mat4& Node::RefreshWorldMatrix() const {

@@ -139,6 +139,7 @@ private:
     Node& Link(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
     void MarkMoved();
+    void TellMoved();
     const Mat4& RefreshWorldMatrix() const;
     void RefreshWorldTurn() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -159,6 +160,8 @@ private:
     /// A stale node has only stale descendants; so has one whose rotation and scale are stale.
     mutable bool _worldStale = true;
     mutable bool _turnStale = true;
+    /// Bit i: the component at i is known not to hear of moves, which then skip it.
+    uint32_t _deafComponents = 0;
 
     Layer _layer;
     bool _activeSelf = true;

@@ -136,6 +136,7 @@ void Application::Shutdown() {
     Audio::Close();
     onSettled().Emit();
     runState.quitRequested = runState.paused = false;
+    Input::Restart();
     onRunEnded().Emit();
     ++shutdownCount;
 }

@@ -127,6 +127,11 @@ void Input::ReleaseAll() {
     while (!next.pointersDown.empty()) SendPointer({Phase::Up, *next.pointersDown.begin(), next.pointerPosition, true});
 }
 
+void Input::Restart() {
+    Current() = {};
+    Next() = {};
+}
+
 void Input::BeginFrame() {
     Snapshot& current = Current();
     current = std::move(Next());

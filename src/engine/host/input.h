@@ -57,6 +57,8 @@ public:
     static void SendWheel(Vec2 notches);
     /// Lets go of every key and pointer, for when the window loses them.
     static void ReleaseAll();
+    /// For a start in the same process: nothing is held, pressed or on its way.
+    static void Restart();
     static void BeginFrame();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include "engine/data/data_files.h"
+#include "engine/host/application.h"
 
 namespace engine {
 namespace {
@@ -32,13 +33,14 @@ void AddGroup(std::vector<Group>& list, const DataNode& node, std::optional<size
     for (const DataNode& child : data.groups) AddGroup(list, child, index);
 }
 
+/// Each start of the game begins with every parameter at 0.
 std::vector<Group>& Groups() {
-    static std::vector<Group> groups = [] {
+    static UntilShutdown<std::vector<Group>> groups;
+    return groups.Get([] {
         std::vector<Group> list;
         AddGroup(list, DataFiles::Read("mixer"), std::nullopt);
         return list;
-    }();
-    return groups;
+    });
 }
 
 float& ParameterValue(std::string_view name) {

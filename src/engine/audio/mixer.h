@@ -22,7 +22,7 @@ struct Codec<MixerGroup> {
     static void Load(MixerGroup& group, const DataNode& data, const LoadContext&);
 };
 
-/// The named volumes of data/mixer.yaml, in decibels. Each starts at 0; an unknown name throws.
+/// The named volumes of data/mixer.yaml, in decibels. Each starts at 0, also after a shutdown; an unknown name throws.
 class Mixer {
 public:
     /// At this level and below, a group is silent.

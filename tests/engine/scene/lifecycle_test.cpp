@@ -48,7 +48,13 @@ private:
 };
 ENGINE_COMPONENT(StepTracer);
 
-TEST(Lifecycle, RunsItsStepsInOrder) {
+/// Each test reads only its own steps, not those of the shutdown that ended the last.
+class Lifecycle : public testing::Test {
+protected:
+    Lifecycle() { trace.clear(); }
+};
+
+TEST_F(Lifecycle, RunsItsStepsInOrder) {
     const Ref<Node> a = Spawn("{name: a, StepTracer: {}, children: [{name: b, active: false, StepTracer: {}}]}");
     EXPECT_EQ(TakeTrace(), "a.create b.create a.enable ");
     RunFrames();
@@ -68,13 +74,13 @@ TEST(Lifecycle, RunsItsStepsInOrder) {
     EXPECT_FALSE(a);
 }
 
-TEST(Lifecycle, ANodeThatHidesItselfWhenEnabledNeverStarts) {
+TEST_F(Lifecycle, ANodeThatHidesItselfWhenEnabledNeverStarts) {
     Spawn("{name: a, StepTracer: {hidesOnEnable: true}, children: [{name: b, StepTracer: {}}]}");
     RunFrames();
     EXPECT_EQ(TakeTrace(), "a.create b.create a.enable a.disable ");
 }
 
-TEST(Lifecycle, TimeScaleZeroStopsPhysicsAndDelayedDestructionButNotUpdates) {
+TEST_F(Lifecycle, TimeScaleZeroStopsPhysicsAndDelayedDestructionButNotUpdates) {
     const Ref<StepTracer> tracer = Spawn("{name: a, StepTracer: {}}").Require<StepTracer>();
     tracer->node().DestroyAfter(1.5f);
     harness::RunSeconds(1);
@@ -90,7 +96,7 @@ TEST(Lifecycle, TimeScaleZeroStopsPhysicsAndDelayedDestructionButNotUpdates) {
     EXPECT_FALSE(tracer);
 }
 
-TEST(Lifecycle, ADeadReferenceIsLoggedWithItsUserAndTheFrameGoesOn) {
+TEST_F(Lifecycle, ADeadReferenceIsLoggedWithItsUserAndTheFrameGoesOn) {
     Node& root = Spawn("{name: a, StepTracer: {friend: gone}, children: [{name: gone}, {name: b, StepTracer: {}}]}");
     root.child(0).Destroy();
     RunFrames();
@@ -100,7 +106,7 @@ TEST(Lifecycle, ADeadReferenceIsLoggedWithItsUserAndTheFrameGoesOn) {
     EXPECT_EQ(TakeTrace(), "b.update a.late b.late ");
 }
 
-TEST(Lifecycle, AHoldRunsOnlyItsSheet) {
+TEST_F(Lifecycle, AHoldRunsOnlyItsSheet) {
     Spawn("{name: game, StepTracer: {}}");
     RunFrames();
     Node& sheet = Spawn("{name: sheet, StepTracer: {}}");

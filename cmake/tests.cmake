@@ -3,7 +3,8 @@ find_package(benchmark REQUIRED)
 find_package(nlohmann_json REQUIRED)
 include(GoogleTest)
 
-# Each test runs in a process of its own.
+# Each test runs in a process of its own, and all of them once more in one process, shuffled, since a start after a
+# shutdown must leave nothing of the last run behind. The seed is fixed, so that a failure there repeats.
 nebrix_executable(nebrix-tests tests)
 target_include_directories(nebrix-tests PRIVATE tests)
 nebrix_precompiled(precompiled_tests <gtest/gtest.h> <gmock/gmock.h>)
@@ -12,6 +13,8 @@ target_precompile_headers(nebrix-tests REUSE_FROM precompiled_tests)
 set_property(TARGET nebrix-tests precompiled_tests APPEND PROPERTY COMPILE_OPTIONS -O0)
 target_link_libraries(nebrix-tests PRIVATE GTest::gmock)
 gtest_discover_tests(nebrix-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+add_test(NAME unit/one-process COMMAND nebrix-tests --gtest_shuffle --gtest_random_seed=7)
+set_tests_properties(unit/one-process PROPERTIES TIMEOUT 1800)
 
 # A play script is one test for each of its "# run: OPTIONS" lines, or a single one with the driver's defaults.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/play/*.play)

@@ -9,8 +9,9 @@
 
 #include "engine/scene/node.h"
 
-// Every test has its own process, an empty save folder, a 540x960 screen, a fixed seed, a clock that starts at
-// 2027-01-04T10:00:00, and workers in lockstep. It fails if an error is logged that it did not announce.
+// Every test is a start of the game of its own, ended by a shutdown, also when they all run in one process. It has an
+// empty save folder, a 540x960 screen, a fixed seed, a clock that starts at 2027-01-04T10:00:00, and workers in
+// lockstep. It fails if an error is logged that it did not announce.
 namespace harness {
 
 /// Frames of 1/60 s, not drawn.

@@ -43,6 +43,11 @@ public:
         _allFinished.wait(lock, [this] { return _unfinished == 0; });
     }
 
+    void ForgetFinished() {
+        const std::lock_guard lock(_mutex);
+        std::erase_if(_undelivered, [](const std::shared_ptr<Job>& job) { return job->finished; });
+    }
+
     /// In the order they were added, whichever finished first.
     std::vector<Job> TakeFinished() {
         const std::lock_guard lock(_mutex);
@@ -116,6 +121,11 @@ void Workers::SetLockstep(bool lockstep) {
 
 void Workers::Drain() {
     ThePool().Drain();
+}
+
+void Workers::DrainAndForget() {
+    ThePool().Drain();
+    ThePool().ForgetFinished();
 }
 
 void Workers::Deliver() {

@@ -22,6 +22,9 @@ public:
     static void SetLockstep(bool lockstep);
     /// Blocks until no work is queued or running.
     static void Drain();
+    /// For a shutdown: drains, and drops every result that is still to be delivered, which belongs to the run that
+    /// ends.
+    static void DrainAndForget();
     /// For the frame loop: runs what is due on the main thread.
     static void Deliver();
 };

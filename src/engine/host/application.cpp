@@ -132,7 +132,7 @@ void Application::Shutdown() {
     }
     Runner::StopAll();
     Tween::KillAll();
-    Workers::Drain();
+    Workers::DrainAndForget();
     Audio::Close();
     onSettled().Emit();
     runState.quitRequested = runState.paused = false;

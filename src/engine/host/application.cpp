@@ -90,11 +90,6 @@ bool Application::IsQuitRequested() {
     return runState.quitRequested;
 }
 
-Signal<bool>& Application::onPause() {
-    static Signal<bool> signal;
-    return signal;
-}
-
 Signal<>& Application::onSettled() {
     static Signal<> signal;
     return signal;
@@ -115,7 +110,6 @@ void Application::SetPaused(bool paused) {
     Input::ReleaseAll();
     Audio::SetPaused(paused);
     Lifecycle::NotifyPause(paused);
-    onPause().Emit(paused);
     onSettled().Emit();
 }
 

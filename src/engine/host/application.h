@@ -22,8 +22,6 @@ public:
     static void RequestQuit();
     static bool IsQuitRequested();
 
-    /// Minimised, or back again. No frames run while paused.
-    static Signal<bool>& onPause();
     /// The last thing in every frame, and once more after a pause and after the scene is torn down at quit:
     /// the moment to store what was changed.
     static Signal<>& onSettled();

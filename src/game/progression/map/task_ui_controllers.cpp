@@ -3,6 +3,7 @@
 #include "game/core/prefs/map_navigation_prefs.h"
 #include "game/core/scenes/level_selection.h"
 #include "game/core/state/application_controller.h"
+#include "game/economy/rewards/kinds/bonus_gift.h"
 #include "game/progression/pre_level/next_level_info_context.h"
 #include "game/progression/pre_level/next_level_info_menu.h"
 #include "game/progression/reset/location_tasks_refresh.h"
@@ -45,6 +46,7 @@ void TaskUIControllers::Describe(engine::Fields& fields) {
 
 void TaskUIControllers::OnStart() {
     selectedMap = displayedMap = MapNavigationPrefs::LoadSelectedPlayerMap();
+    BonusGift::ShowUnclaimed();
     LocationTasksRefresh::TryGetResetBonus();
 }
 

@@ -19,6 +19,8 @@ public:
     /// Shows the contents one popup after another, adjusted in the pack's own way, and returns the first.
     BonusPopup* ShowBonusPopup(const Adjust& createBonus, bool withSound) const override;
     using BaseBonus::ShowBonusPopup;
+    /// The pieces of packs that a game which ended between their popups did not claim, one popup after another.
+    static void ShowUnclaimed();
 
 private:
     BonusGiftType _type = BonusGiftType::Small;

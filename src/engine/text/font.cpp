@@ -14,6 +14,19 @@ constexpr int kFieldPixelsPerEm = 64;
 /// Outlines are rasterised this much finer than the field.
 constexpr int kOversampling = 3;
 
+/// Some fonts class signs such as the middle dot as marks, which the shaper then sets without width: only a combining
+/// mark may sit on the letter before it, and line breaks and other invisible characters stay without width.
+hb_position_t Advance(hb_font_t* font, const hb_glyph_info_t& info, const hb_glyph_position_t& place,
+                      std::u32string_view text) {
+    if (place.x_advance != 0 || info.cluster >= text.size()) return place.x_advance;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), text[info.cluster])) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return 0;
+        default: return hb_font_get_glyph_h_advance(font, info.codepoint);
+    }
+}
+
 GlyphBitmap Placed(Size size, Vec2 topLeft, float pixelsPerEm) {
     const Vec2 corner = topLeft / pixelsPerEm;
     const Vec2 extent = Vec2(size) / pixelsPerEm;
@@ -89,7 +102,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text) const {
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, Vec2(places[i].x_offset, places[i].y_offset) / em,
-                          static_cast<float>(places[i].x_advance) / em});
+                          static_cast<float>(Advance(faces().shaper, infos[i], places[i], text)) / em});
     }
     return glyphs;
 }

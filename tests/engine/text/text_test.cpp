@@ -79,6 +79,14 @@ TEST_F(Text, ALabelWrapsThenShrinksThenOverflows) {
     EXPECT_TRUE(SpawnLabel(words, "[60, 44]").Overflows());
 }
 
+TEST_F(Text, AMiddleDotTakesItsOwnWidthAndACombiningMarkNone) {
+    const auto width = [](const std::string& text) {
+        return SpawnLabel("{text: \"" + text + "\"}", "[2000, 100]").TextBounds().width();
+    };
+    EXPECT_GT(width("Best\u00B70"), width("Best0") + 1);
+    EXPECT_NEAR(width("e\u0301"), width("e"), 0.5f);
+}
+
 TEST_F(Text, TypedTextIsNeverMarkup) {
     const std::string typed = "<color=#FF0000><icon=coin><lt> a<b \xE0\xA4\x8B \xFF";
     EXPECT_EQ(StripMarkup(EscapeMarkup(typed)), typed);

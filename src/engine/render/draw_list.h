@@ -21,6 +21,8 @@ struct ModelDraw {
     bool castsShadow = true;
     /// Flat and level: painted face over face before all else, receives the shadows, and is opened by holes.
     bool ground = false;
+    /// Cut off at the holes' bounds, as the opening is: for what rims a hole.
+    bool bounded = false;
 };
 
 /// An opening in the ground.

@@ -22,7 +22,8 @@ void Hole::Submit(DrawList& list) const {
     if (_rim) {
         hole.rim = {.model = _rim.get(),
                     .matrix = glm::scale(glm::translate(Mat4(1), hole.center), Vec3(hole.radius)),
-                    .tints = {_tint.value_or(_rim->tints[0]), _rim->tints[1]}};
+                    .tints = {_tint.value_or(_rim->tints[0]), _rim->tints[1]},
+                    .bounded = true};
     }
     list.Add(hole);
 }

@@ -14,11 +14,13 @@ void ModelRenderer::Describe(Fields& fields) {
     fields.Optional("material", _material);
     fields.Optional("castsShadow", _castsShadow);
     fields.Optional("ground", _ground);
+    fields.Optional("bounded", _bounded);
 }
 
 void ModelRenderer::Submit(DrawList& list) const {
     if (!_model || _color.a <= 0) return;
-    list.Add(ModelDraw{_model.get(), node().worldMatrix(), tints(), _color, _material.get(), _castsShadow, _ground});
+    list.Add(ModelDraw{_model.get(), node().worldMatrix(), tints(), _color, _material.get(), _castsShadow, _ground,
+                       _bounded});
 }
 
 Tints ModelRenderer::tints() const {

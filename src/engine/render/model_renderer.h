@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Shows a model at its node: `ModelRenderer: town/shop`, or `{model: car, tint: red, tint2: white}`.
+/// Shows a model at its node: `ModelRenderer: town/shop`, or `{model: car, tint: red, tint2: white}`. With
+/// `bounded: true` it is cut off at the holes' bounds, as what rims a hole should be.
 class ModelRenderer final : public Drawable {
 public:
     void Describe(Fields& fields) override;
@@ -47,6 +48,7 @@ private:
     Color _color;
     bool _castsShadow = true;
     bool _ground = false;
+    bool _bounded = false;
 };
 
 }  // namespace engine

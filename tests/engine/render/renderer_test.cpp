@@ -91,10 +91,18 @@ public:
 TEST_F(RendererTest, HolesAreCutOffAtTheirBounds) {
     AddHole(0);
     EXPECT_TRUE(IsDark(ColorAt({2.8f, 0, 0})));
+    EXPECT_GT(ColorAt({4.4f, 0, 0}).g, 200) << "the rim";
+    harness::Spawn(
+        "{position: [2, 0, 7], ModelRenderer: {model: test/cube, tint: FF0000, castsShadow: false, bounded: true}}");
+    EXPECT_TRUE(IsRed(ColorAt({2.6f, 1, 7})));
     stage->Add<NarrowBounds>();
     EXPECT_TRUE(IsWhite(ColorAt({2.8f, 0, 0}))) << "the ground beyond stays whole";
     EXPECT_TRUE(IsWhite(ColorAt({-2.8f, 0, 0})));
     EXPECT_TRUE(IsDark(ColorAt({1.2f, 0, 0})));
+    EXPECT_TRUE(IsWhite(ColorAt({4.4f, 0, 0}))) << "and so does the rim";
+    EXPECT_GT(ColorAt({0, 0, 4.4f}).g, 200);
+    EXPECT_TRUE(IsWhite(ColorAt({2.6f, 1, 7}))) << "as what is bounded like it";
+    EXPECT_TRUE(IsRed(ColorAt({1.4f, 1, 7})));
     AddCube({2, -2.5f, 0});
     EXPECT_TRUE(IsWhite(ColorAt({2.8f, -0.7f, 0}))) << "nor shows what sinks beneath it";
     EXPECT_TRUE(IsRed(ColorAt({1.2f, -0.7f, 0})));

@@ -131,7 +131,7 @@ ScenePainter::ScenePainter(const DrawList& list, DrawStats& stats) : _list(list)
         if (!draw.ground) Sort(draw);
     }
     for (const DrawList::Effect& effect : list.effects()) ResolveTexture(effect.material);
-    for (MeshBatch* batch : {&_shadows, &_standing, &_sinking}) batch->Group();
+    for (MeshBatch* batch : {&_shadows, &_standing, &_bounded, &_sinking}) batch->Group();
 }
 
 void ScenePainter::FindGround() {
@@ -168,6 +168,8 @@ void ScenePainter::Sort(const ModelDraw& draw) {
     MeshBatch::Item item{&DetailFor(*draw.model, bounds), &draw};
     if (item.material().blend != Blend::Opaque || draw.color.a < 1) {
         _seeThrough.push_back(item);
+    } else if (draw.bounded) {
+        _bounded.Add(item);
     } else if (bounds.min.y < level - kGroundTolerance) {
         item.mesh = &draw.model->mesh;  // It may tumble, and the simple mesh has no underside.
         item.darkDepth = DarkDepthAt(bounds.center());
@@ -206,7 +208,7 @@ void ScenePainter::Paint() {
 void ScenePainter::PaintGround() {
     _ground.Draw(_stats, [this](const Material& material) {
         material.blend == Blend::Opaque ? glDisable(GL_BLEND) : UseBlend(material.blend);
-        UseModelProgram(material, Depths::NotReached, {});
+        UseModelProgram(material, Depths::NotReached, {}, Cut::None);
     });
 }
 
@@ -255,7 +257,7 @@ void ScenePainter::PaintHoles() {
         if (hole->rim.model) rims.Add({&hole->rim.model->mesh, &hole->rim});
     }
     UseStencil(GL_NOTEQUAL, kHoleMark);
-    PaintModels(rims, Depths::NotReached);
+    PaintModels(rims, Depths::NotReached, {}, Cut::AtHoleBounds);
 }
 
 void ScenePainter::PaintShaft(const HoleDraw& hole) {
@@ -286,6 +288,7 @@ void ScenePainter::PaintShaft(const HoleDraw& hole) {
 void ScenePainter::PaintSolids() {
     UseDepthTest(true);
     PaintModels(_standing, Depths::NotReached, _lamps);
+    PaintModels(_bounded, Depths::NotReached, _lamps, Cut::AtHoleBounds);
     UseStencil(GL_NOTEQUAL, kHoleMark);
     PaintModels(_sinking, Depths::Clipped, _lamps);
     UseStencil(GL_EQUAL, kHoleMark);
@@ -299,17 +302,18 @@ void ScenePainter::PaintSeeThrough() {
     for (const MeshBatch::Item& item : _seeThrough) {
         MeshBatch single;
         single.Add(item);
+        const Cut cut = item.draw->bounded ? Cut::AtHoleBounds : Cut::None;
         UseDepthTest(!item.material().onTop);
         // Depth goes first, so that only the nearest surface is blended.
         if (item.material().blend != Blend::Additive) {
             glDepthMask(GL_TRUE);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            PaintModels(single, Depths::Clipped);
+            PaintModels(single, Depths::Clipped, {}, cut);
         }
         glDepthMask(GL_FALSE);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         UseBlend(item.material().blend);
-        PaintModels(single, Depths::Clipped);
+        PaintModels(single, Depths::Clipped, {}, cut);
     }
 }
 
@@ -352,14 +356,15 @@ void ScenePainter::PaintQuads(const Material& material, std::span<const QuadCorn
     _stats.triangles += static_cast<int>(triangles.size() / 3);
 }
 
-void ScenePainter::PaintModels(const MeshBatch& batch, Depths depths, std::span<const LampDraw> lamps) {
+void ScenePainter::PaintModels(const MeshBatch& batch, Depths depths, std::span<const LampDraw> lamps, Cut cut) {
     glEnable(GL_CULL_FACE);
-    batch.Draw(_stats, [&](const Material& material) { UseModelProgram(material, depths, lamps); });
+    batch.Draw(_stats, [&](const Material& material) { UseModelProgram(material, depths, lamps, cut); });
 }
 
-void ScenePainter::UseModelProgram(const Material& material, Depths depths, std::span<const LampDraw> lamps) const {
-    const bool plain =
-        depths == Depths::NotReached && lamps.empty() && !material.texture && material.blend == Blend::Opaque;
+void ScenePainter::UseModelProgram(const Material& material, Depths depths, std::span<const LampDraw> lamps,
+                                   Cut cut) const {
+    const bool plain = depths == Depths::NotReached && lamps.empty() && !material.texture &&
+                       material.blend == Blend::Opaque && cut == Cut::None;
     const gl::Program& program = plain ? shaders::PlainModel() : shaders::FullModel();
     program.Use();
     program.Set("uView", _view.matrix());
@@ -385,6 +390,9 @@ void ScenePainter::UseModelProgram(const Material& material, Depths depths, std:
     program.Set("uGroundLevel", _groundLevel.value_or(kBottomless) - kGroundTolerance / 10);
     program.Set("uClipped", depths == Depths::Clipped ? 1 : 0);
     program.Set("uDark", _holes.empty() ? Vec3(0) : Rgb(_holes.front()->shaftBottom));
+    program.Set("uBounded", cut == Cut::AtHoleBounds ? 1 : 0);
+    program.Set("uToBounds", glm::inverse(_list.holeBounds().frame));
+    program.Set("uBoundsHalf", glm::min(_list.holeBounds().half, Vec2(kBoundless)));
     UseTexture(program, material);
 }
 

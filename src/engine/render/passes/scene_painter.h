@@ -41,8 +41,10 @@ private:
 
     /// Whether a pass may show what lies under the ground.
     enum class Depths { NotReached, Shown, Clipped };
-    void PaintModels(const MeshBatch& batch, Depths depths, std::span<const LampDraw> lamps = {});
-    void UseModelProgram(const Material& material, Depths depths, std::span<const LampDraw> lamps) const;
+    /// Whether a pass is cut off at the holes' bounds.
+    enum class Cut { None, AtHoleBounds };
+    void PaintModels(const MeshBatch& batch, Depths depths, std::span<const LampDraw> lamps = {}, Cut cut = Cut::None);
+    void UseModelProgram(const Material& material, Depths depths, std::span<const LampDraw> lamps, Cut cut) const;
 
     const DrawList& _list;
     const View& _view;
@@ -56,6 +58,8 @@ private:
     MeshBatch _ground;
     MeshBatch _shadows;
     MeshBatch _standing;
+    /// Standing, and cut off at the holes' bounds.
+    MeshBatch _bounded;
     MeshBatch _sinking;
     std::vector<MeshBatch::Item> _seeThrough;
 };

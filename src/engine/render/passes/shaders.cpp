@@ -20,9 +20,11 @@ uniform float uWrap, uLit;
 uniform vec4 uLampPlaces[MAX_LAMPS], uLampColors[MAX_LAMPS], uTextureFrame;
 uniform int uLampCount;
 uniform float uGroundLevel;
+uniform mat4 uToBounds;
 out vec4 vColor;
 out vec2 vUv;
 out float vSunk;
+out vec2 vInBounds;
 #else
 flat out vec4 vColor;
 #endif
@@ -42,6 +44,7 @@ void main() {
     }
     vUv = aPosition.xz * uTextureFrame.xy + uTextureFrame.zw;
     vSunk = (uGroundLevel - world.y) / aTint.w;
+    vInBounds = (uToBounds * vec4(world, 1.0)).xz;
 #endif
     float share = (aColor.a * 255.0 - 128.0) / 127.0;
     vec3 paint = aColor.rgb + abs(share) * (share > 0.0 ? aTint.rgb : aSecondTint.rgb);
@@ -56,14 +59,17 @@ void main() { color = vColor; })";
 
 constexpr std::string_view kFullFragment = R"(
 uniform sampler2D uTexture;
-uniform bool uTextured, uClipped;
+uniform bool uTextured, uClipped, uBounded;
 uniform vec3 uDark;
+uniform vec2 uBoundsHalf;
 in vec4 vColor;
 in vec2 vUv;
 in float vSunk;
+in vec2 vInBounds;
 out vec4 color;
 void main() {
     if (uClipped && vSunk > 0.0) discard;
+    if (uBounded && any(greaterThan(abs(vInBounds), uBoundsHalf))) discard;
     color = vec4(mix(min(vColor.rgb, 1.0), uDark, smoothstep(0.0, 1.0, vSunk)), 1.0) * vColor.a;
     if (uTextured) color *= texture(uTexture, vUv);
 })";

@@ -18,6 +18,19 @@ constexpr float kUnlockSeconds = 0.3f;
 ENGINE_COMPONENT(SkinIdContainer);
 ENGINE_COMPONENT(SkinMenuCard);
 
+void PriceView::Describe(engine::Fields& fields) {
+    fields.Required("view", view);
+    fields.Required("amount", amount);
+}
+
+void PriceView::Show(int coins, const PriceView& affordable, const PriceView& unaffordable) {
+    const bool canPay = Money::softMoney().IsHave(coins);
+    for (const PriceView* price : {&affordable, &unaffordable}) {
+        price->view->SetActive(price == (canPay ? &affordable : &unaffordable));
+        price->amount->SetText(engine::ToText(coins));
+    }
+}
+
 void SkinIdContainer::Describe(engine::Fields& fields) {
     fields.Operation("SendShowData", this, &SkinIdContainer::SendShowData);
     fields.Operation("SendBuyData", this, &SkinIdContainer::SendBuyData);
@@ -63,10 +76,11 @@ void SkinMenuCard::DisplaySkinButton() {
     _level->node().SetActive(isOwned);
     _level->SetParameter("$", skin.level + 1);
 
-    const bool canPay = Money::softMoney().IsHave(skin.skinCost);
-    _affordable->node().SetActive(skin.skinType == SkinType::Buy && canPay);
-    _unaffordable->node().SetActive(skin.skinType == SkinType::Buy && !canPay);
-    for (const auto& price : {_affordable, _unaffordable}) price->SetText(engine::ToText(skin.skinCost));
+    if (skin.skinType == SkinType::Buy) {
+        PriceView::Show(skin.skinCost, _affordable, _unaffordable);
+    } else {
+        for (const PriceView* price : {&_affordable, &_unaffordable}) price->view->SetActive(false);
+    }
 
     _locationHint->node().SetActive(skin.skinType == SkinType::Stars);
     if (skin.skinType == SkinType::Stars) _locationHint->SetTerm(skins.GetLocationTerm(id));

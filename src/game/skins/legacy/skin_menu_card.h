@@ -14,6 +14,16 @@ namespace nebrix {
 
 class BaseSkin;
 
+/// A price in one look: the view to show, and the label of its amount inside it.
+struct PriceView {
+    engine::Ref<engine::Node> view;
+    engine::Ref<engine::Label> amount;
+
+    void Describe(engine::Fields& fields);
+    /// Shows `coins` in the affordable look or the other, as the player's coins cover them.
+    static void Show(int coins, const PriceView& affordable, const PriceView& unaffordable);
+};
+
 /// Passes on the presses of one card of the older skins screen.
 class SkinIdContainer final : public engine::Component {
 public:
@@ -50,8 +60,8 @@ private:
     engine::Ref<engine::Node> _unselected;
     engine::Ref<engine::RectTransform> _levelBar;
     engine::Ref<engine::Label> _level;
-    engine::Ref<engine::Label> _affordable;
-    engine::Ref<engine::Label> _unaffordable;
+    PriceView _affordable;
+    PriceView _unaffordable;
     engine::Ref<engine::Label> _locationHint;
     engine::Ref<engine::CanvasGroup> _lock;
     engine::Ref<engine::Node> _newSkin;

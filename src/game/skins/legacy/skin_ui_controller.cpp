@@ -33,7 +33,8 @@ SkinsDataBase& Skins() {
 
 /// What the screen may offer for the shown skin; one of them at a time.
 struct Offers {
-    engine::Ref<engine::Label> upgrade, cannotUpgrade, buy, cannotBuy, hint;
+    PriceView upgrade, cannotUpgrade, buy, cannotBuy;
+    engine::Ref<engine::Label> hint;
     engine::Ref<engine::Node> maxLevel, kestrowShop, frostShop;
 
     void Describe(engine::Fields& fields) {
@@ -48,19 +49,14 @@ struct Offers {
     }
 
     void HideAll() const {
-        for (const auto& label : {upgrade, cannotUpgrade, buy, cannotBuy, hint}) label->node().SetActive(false);
+        for (const PriceView* price : {&upgrade, &cannotUpgrade, &buy, &cannotBuy}) price->view->SetActive(false);
+        hint->node().SetActive(false);
         for (const auto& view : {maxLevel, kestrowShop, frostShop}) view->SetActive(false);
     }
 
     void ShowHint(std::string_view term) const {
         hint->node().SetActive(true);
         hint->SetTerm(term);
-    }
-
-    static void ShowPrice(int coins, engine::Label& affordable, engine::Label& unaffordable) {
-        engine::Label& label = Money::softMoney().IsHave(coins) ? affordable : unaffordable;
-        label.node().SetActive(true);
-        label.SetText(engine::ToText(coins));
     }
 };
 
@@ -217,8 +213,8 @@ void SkinUIController::DisplayOffers(int skinId) {
     switch (skin.skinType) {
         case SkinType::Opened:
             if (skin.IsMaxLevel()) return offers.maxLevel->SetActive(true);
-            return Offers::ShowPrice(skin.currentLevel().zintsToNextLevel, *offers.upgrade, *offers.cannotUpgrade);
-        case SkinType::Buy: return Offers::ShowPrice(skin.skinCost, *offers.buy, *offers.cannotBuy);
+            return PriceView::Show(skin.currentLevel().zintsToNextLevel, offers.upgrade, offers.cannotUpgrade);
+        case SkinType::Buy: return PriceView::Show(skin.skinCost, offers.buy, offers.cannotBuy);
         case SkinType::Stars:
             if (skin.name == "Frost") return offers.frostShop->SetActive(true);
             return offers.ShowHint(Skins().GetLocationTerm(skinId));

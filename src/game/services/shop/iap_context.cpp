@@ -1,8 +1,10 @@
 #include "game/services/shop/iap_context.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "game/core/events/context_hub.h"
+#include "game/core/scenes/scene_transition.h"
 #include "game/core/windows/pop_up_controller.h"
 #include "game/core/windows/ui_overlay_canvas.h"
 #include "game/economy/energy/game_energy.h"
@@ -21,6 +23,21 @@ constexpr std::string_view MAP_SCENE_NAME = "Map";
 
 bool IsOnMap() {
     return engine::Scenes::NameOf(engine::Scenes::currentIndex()) == MAP_SCENE_NAME;
+}
+
+engine::Routine RefundOnceSceneStands(std::string productId) {
+    while (SceneTransition::IsUnderWay()) co_await engine::NextFrame();
+    BuyHandler::Refund(productId);
+}
+
+/// What a refund takes back may send the player elsewhere, which a change of scene under way would not hear of: it
+/// waits for the new scene to stand.
+void TakeRefund(const std::string& productId) {
+    if (SceneTransition::IsUnderWay()) {
+        engine::Runner::Start(RefundOnceSceneStands(productId));
+    } else {
+        BuyHandler::Refund(productId);
+    }
 }
 
 class IAPInitializer final : public UIOverlayInitializer {
@@ -64,7 +81,7 @@ void IAPContext::Init() {
         if (IsOnMap()) ShowVIPDailyWindow();
     });
     engine::Scenes::onLoaded().Connect(this, [this](int) { OnLoadScene(); });
-    platform::Store::SetRefundListener(BuyHandler::Refund);
+    platform::Store::SetRefundListener(TakeRefund);
 }
 
 template <class Window>

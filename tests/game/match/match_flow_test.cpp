@@ -68,18 +68,25 @@ TEST(MatchFlow, BotsFollowThePlayersLeadWithinBounds) {
     }
 }
 
-TEST(MatchFlow, BotsHaveTheirOwnNicknamesAndOneStartsNearThePlayer) {
+TEST(MatchFlow, BotsHaveTheirOwnNicknamesAndOneStartsNearThePlayerButNotOnIt) {
     harness::StartMatch(Classic);
-    const engine::Vec3 player = Match::player->node().position();
-    std::set<std::string> nicknames;
-    bool isOneNear = false;
-    for (const auto& bot : Match::enemies) {
-        nicknames.insert(bot->node().name());
-        const engine::Vec3 offset = bot->node().position() - player;
-        isOneNear |= std::abs(offset.x) <= 11 && std::abs(offset.z) <= 11;
+    // Each start draws the near bot's place anew; so many starts would find an overlap nine times in ten.
+    for (int start = 0; start < 25; ++start) {
+        SCOPED_TRACE(start);
+        const engine::Node& player = Match::player->node();
+        std::set<std::string> nicknames;
+        bool isOneNear = false;
+        for (const auto& bot : Match::enemies) {
+            nicknames.insert(bot->node().name());
+            const engine::Vec3 offset = bot->node().position() - player.position();
+            isOneNear |= std::abs(offset.x) <= 11 && std::abs(offset.z) <= 11;
+            const float clearance = (player.localScale().x + bot->node().localScale().x) / 2;
+            EXPECT_GE(glm::length(glm::vec2{offset.x, offset.z}), clearance) << bot->node().name();
+        }
+        EXPECT_EQ(nicknames.size(), Match::enemies.size());
+        EXPECT_TRUE(isOneNear);
+        Retry();
     }
-    EXPECT_EQ(nicknames.size(), Match::enemies.size());
-    EXPECT_TRUE(isOneNear);
 }
 
 /// Whether the crown over this hole shows.

@@ -30,6 +30,8 @@ constexpr int kTutorialPoints = 3;
 constexpr float kBotHeight = 0.1f;
 /// How far from the player, along each axis, the nearest bot starts.
 constexpr float kNeighbourReach = 10;
+/// Draws of a place beside the player before the last one is taken, clear or not.
+constexpr int kPlacingAttempts = 20;
 constexpr std::string_view kDefaultSkin = "Violet";
 
 SpawnPoint& ChoosePlayerPoint() {
@@ -66,13 +68,26 @@ void UseUpLentSkin() {
     platform::Prefs().SetString(PlayerPrefsController::CurrentSkin, App::currentSkin);
 }
 
+/// A hole's scale is its width, so two holes overlap while their middles are nearer than half their widths together.
+bool Overlaps(const engine::Node& player, const Vec3& place, const engine::Node& bot) {
+    const float clearance = (player.localScale().x + bot.localScale().x) / 2;
+    const Vec3 apart = place - player.position();
+    return glm::length(glm::vec2{apart.x, apart.z}) < clearance;
+}
+
+/// Puts the bot beside the player, never on top of it: two holes that start as one look like the player's own.
 void MoveNearPlayer(engine::Node& bot) {
     const auto near = [](float value) {
         return static_cast<float>(
             Dice().Range(static_cast<int>(value - kNeighbourReach), static_cast<int>(value + kNeighbourReach)));
     };
-    const Vec3 player = Match::player->node().position();
-    bot.SetPosition(Vec3{near(player.x), bot.position().y, near(player.z)});
+    const engine::Node& player = Match::player->node();
+    Vec3 place;
+    for (int attempt = 0; attempt < kPlacingAttempts; ++attempt) {
+        place = Vec3{near(player.position().x), bot.position().y, near(player.position().z)};
+        if (!Overlaps(player, place, bot)) break;
+    }
+    bot.SetPosition(place);
 }
 
 }  // namespace

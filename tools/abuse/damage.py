@@ -14,6 +14,10 @@ STORES = ("prefs.db", "plain.db", "services.db", "save.key")
 # What each store's loss may take with it: the encrypted store goes with its key.
 HOLDS = {"prefs.db": "prefs", "save.key": "prefs", "plain.db": "plain"}
 HARMS = ("cut", "flip", "nonsense", "empty")
+# The driver's command for each store of values, and its name in `stored`.
+VALUE_STORES = {"pref": "prefs", "plain": "plain", "services": "services"}
+# Keys that the game itself removes again.
+COME_AND_GO = ()
 ABSURD = ("-1", "0", "-2147483648", "99999999999", "1e308", "nan", "nonsense", "", "<root><", "{}")
 YEAR = 365 * 24 * 3600
 # A start far from today, and a jump of years either way.
@@ -54,17 +58,19 @@ def harmed(data, harm, dice):
 
 
 def harmed_value(value, harm, dice):
-    """A text cut short, flipped or replaced by nonsense; a number at the ends of its range."""
+    """A text cut short, flipped or replaced by nonsense; a number at the ends of its range, or nonsense in its place.
+    The type to store it as, and the value."""
+    if isinstance(value, (int, float)) and harm == "nonsense":
+        return "text", dice.choice(ABSURD)
     if isinstance(value, int):
-        return dice.choice(("-2147483648", "2147483647", "-1"))
+        return "int", dice.choice(("-2147483648", "2147483647", "-1"))
     if isinstance(value, float):
-        return dice.choice(("3.4e38", "-3.4e38", "1e-45"))
-    text = value
+        return "float", dice.choice(("3.4e38", "-3.4e38", "1e-45"))
     if harm == "cut":
-        return text[:dice.randrange(max(len(text), 1))]
+        return "text", value[:dice.randrange(max(len(value), 1))]
     if harm == "flip":
-        return "".join(dice.choice("<>&%{}0x-'") if dice.random() < 0.2 else letter for letter in text)
-    return dice.choice(ABSURD)
+        return "text", "".join(dice.choice("<>&%{}0x-'") if dice.random() < 0.2 else letter for letter in value)
+    return "text", dice.choice(ABSURD)
 
 
 class Baseline:
@@ -98,6 +104,9 @@ def cases(options):
     found = [("file", store, harm) for store in STORES for harm in harms]
     found += [("progress", index, harm) for index in range(options.files) for harm in harms]
     found += [("text", index, harm) for index in range(options.texts) for harm in harms if harm != "empty"]
+    # The services' store holds few values: each of them in turn.
+    found += [("service value", key, harm) for key in sorted(options.baseline.stored["services"]) for harm in harms
+              if harm != "empty"]
     found += [("swap", target) for target in (*STORES, "UserData", "UserData/Data", "progress file", "progress folder")]
     found += [("remote all", index) for index in range(options.remote)]
     found += [("remote file", harm) for harm in (*harms, "nested")]
@@ -136,7 +145,7 @@ def expect_kept(base, answers, losing=lambda key: False):
 def play_case(case, base, save, dice):
     kind = case[0]
     base.copy(save)
-    options, script, losing = [], [], lambda key: False
+    options, script, losing, others = [], [], lambda key: False, None
     if kind == "file":
         path = save / case[1]
         path.write_bytes(harmed(path.read_bytes(), case[2], dice))
@@ -152,10 +161,13 @@ def play_case(case, base, save, dice):
         else:
             # Progress set aside starts afresh, and the count of completed tasks with it.
             losing = lambda key: key.endswith(KEEPER_SUFFIXES)
-    elif kind == "text":
-        store, key, value = pick_value(base.stored, dice)
-        script = [f"{store} {key} {value_type(value)} {quoted(harmed_value(value, case[2], dice))}"]
+    elif kind in ("text", "service value"):
+        store, key, value = pick_value(base.stored, dice) if kind == "text" else (
+            "services", case[1], base.stored["services"][case[1]])
+        kind_of, harmed_text = harmed_value(value, case[2], dice)
+        script = [f"{store} {key} {kind_of} {quoted(harmed_text)}"]
         losing = {key, f"plain {key}"}.__contains__
+        others = (VALUE_STORES[store], key)
     elif kind == "remote all":
         script = [f"remote {key} {quoted(dice.choice(ABSURD))}" for key in remote_keys()] + ["wait 3", "restart"]
     elif kind == "remote file":
@@ -169,7 +181,8 @@ def play_case(case, base, save, dice):
     else:
         return full_disk(base, save)
     answers, status, log = run_script(base.command(save, *options), script + AFTER)
-    return first_error(answers, status, log) or expect_kept(base, answers, losing)
+    return first_error(answers, status, log) or expect_kept(base, answers, losing) or (
+        others and expect_other_keys(base, answers, *others))
 
 
 def swapped(target, base, dice):
@@ -204,16 +217,17 @@ def quoted(text):
 
 
 def pick_value(stored, dice):
-    store = dice.choice(("pref", "plain"))
-    values = stored["prefs" if store == "pref" else "plain"]
+    store = dice.choice(sorted(VALUE_STORES))
+    values = stored[VALUE_STORES[store]]
     key = dice.choice(sorted(values))
     return store, key, values[key]
 
 
-def value_type(value):
-    if isinstance(value, str):
-        return "text"
-    return "float" if isinstance(value, float) else "int"
+def expect_other_keys(base, answers, store, damaged):
+    """Every other key of the damaged value's store is still there."""
+    stored = next(answer for answer in answers if "prefs" in answer)[store]
+    gone = [key for key in base.stored[store] if key != damaged and key not in stored and key not in COME_AND_GO]
+    return gone and f"{store} lost {', '.join(gone)} with {damaged}"
 
 
 def full_disk(base, save):

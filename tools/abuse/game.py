@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -12,11 +13,19 @@ ROOT = Path(__file__).resolve().parents[2]
 SCRATCH = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
 
 # What a player earns and buys, by store: none of it may be lost.
-KEEPERS = ("Zints", "HardMoney", "Stars", "FullGamesCount")
-KEEPER_PREFIXES = ("LocationStars_",)
+CURRENCIES = ("Zints", "HardMoney")
+KEEPERS = (*CURRENCIES, "Stars", "FullGamesCount")
+KEEPER_PREFIXES = ("LocationStars_", "_BOOSTER_LEVEL_INDEX_")
 # Each location's count of completed tasks.
 KEEPER_SUFFIXES = ("_CompleteTasks",)
 PLAIN_KEEPERS = ("IsNoAdsPurchased",)
+# The stock of each kind of booster is stored under its name.
+BOOSTERS = tuple(re.findall(r"^    (\w+),", (ROOT / "src/game/boosters/booster_type.h").read_text(), re.M))
+# A skin's level, and whether it is owned: its state 0.
+SKIN_LEVEL, SKIN_STATE = re.compile(r"Level\d+"), re.compile(r"Opened\d+")
+# Pieces of a pack that were not claimed yet, which the map shows again: "500 coins;2 Magneto".
+UNCLAIMED_PIECES = "UnclaimedPackPieces"
+PIECE_KEYS = {"coins": "Zints", "gems": "HardMoney"}
 
 
 class Fault(Exception):
@@ -94,12 +103,19 @@ class Game:
 
 
 def keepers(stored):
-    """The values of `stored` that only ever grow or stay."""
+    """The values of `stored` that only ever grow or stay, but for what is spent; a pack's pieces that are still to
+    be claimed count as held."""
     prefs = stored["prefs"]
     kept = {key: prefs.get(key) for key in KEEPERS}
     kept.update({key: value for key, value in prefs.items()
-                 if key.startswith(KEEPER_PREFIXES) or key.endswith(KEEPER_SUFFIXES)})
+                 if key.startswith(KEEPER_PREFIXES) or key.endswith(KEEPER_SUFFIXES) or key in BOOSTERS
+                 or SKIN_LEVEL.fullmatch(key)})
+    kept.update({f"owned {key}": value == 0 for key, value in prefs.items() if SKIN_STATE.fullmatch(key)})
     kept.update({f"plain {key}": stored["plain"].get(key) for key in PLAIN_KEEPERS})
+    for piece in str(prefs.get(UNCLAIMED_PIECES, "")).split(";"):
+        if len(words := piece.split()) == 2 and words[0].isdigit():
+            key = PIECE_KEYS.get(words[1], words[1])
+            kept[key] = (kept.get(key) or 0) + int(words[0])
     return kept
 
 

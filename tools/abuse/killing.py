@@ -5,28 +5,74 @@ import threading
 import time
 from pathlib import Path
 
-from game import Fault, Game, drive_command, keepers, lost, scratch_folder
+from game import BOOSTERS, CURRENCIES, Fault, Game, drive_command, keepers, lost, scratch_folder
 
 NAME = "kill"
 MENU = "until scene Start 60"
-SHOP = ("tap Play", "until scene Map", "dismiss", "tap Shop", "wait 1")
-# Gems from the stand-in store.
-BUY = (*SHOP, "tap GemsSmall/Buy", "until shown Confirm 3", "wait 0.4", "tap Confirm", "wait 1")
-# Coins for gems: the one activity that spends. Its price may go only with what it buys.
-SPEND = (*SHOP, "tap Coins/Plus", "wait 1", "tap Coins2000/Buy", "until shown BonusPopup 6", "wait 0.3", "tap Claim",
-         "wait 0.6")
-GEMS_A_CARD, COINS_A_CARD = 10, 2000
+# A line that begins with "?" taps what may not be there, such as a card that is already bought out: the activity then
+# ends. One that begins with "~" goes on.
+CLAIM = ("until shown BonusPopup 8", "wait 0.3", "tap BonusPopup/Buttons/Claim", "wait 0.6")
+# A pack shows as many popups as it holds pieces.
+MORE_CLAIMS = ("?until shown BonusPopup 2", "wait 0.3", "tap BonusPopup/Buttons/Claim", "wait 0.6")
+# The map first shows the pieces of a pack that a kill left unclaimed.
+MAP = ("tap Play", "until scene Map", "wait 0.3", *["~tap BonusPopup/Buttons/Claim"] * 3, "dismiss")
+SHOP = (*MAP, "tap Shop", "wait 1")
+BOOSTERS_MENU = (*MAP, "tap NavigationBar/Boosters", "wait 0.5")
+# Boosters that the stars of the first start open, and their packs.
+OPEN_BOOSTERS = ("Magneto", "Speed", "Freeze", "EnemyRadar")
+PACKS = ("Starter", "Duel", "Grand")
+SKIN_CARDS = ("ElectricityCard", "GroundCard")
+STARS = 9
 # What runs when the kill comes, and about how long it takes in real seconds. A match plays the first level of the
-# first location whose tasks are not all met yet.
-ACTIVITIES = (("match", 6.0), ("buy", 3.0), ("spend", 4.0), ("wait", 1.0), ("restart", 1.5))
+# first location whose tasks are not all met yet, and claims a task's reward.
+ACTIVITIES = {
+    "match": 7.0,
+    # Gems from the stand-in store.
+    "buy": 3.0,
+    # Coins for gems, boosters and their packs for coins, skins for coins and gems, and a spin of the roulette.
+    "coins": 4.0, "upgrade": 3.0, "pack": 5.0, "skin": 3.0, "spin": 8.0,
+    # Rewards: the map's gift, the day's calendar and a level's reward on the map.
+    "gift": 4.0, "calendar": 3.0, "level reward": 3.0,
+    "wait": 1.0, "restart": 1.5,
+}
+# The purchases that buy the same for the same price every time.
+SAME_EACH_TIME = ("coins", "upgrade", "pack", "skin")
 LEVELS = 15
-# Enough to pay for every coin card of a long run.
-GEMS = 1_000_000
+# Enough to pay for everything a long run buys.
+MONEY = 1_000_000
 
 
-def activity_lines(name, level):
-    return {"match": (f"level 0 {level}", "play 150", "until over 5"), "buy": BUY, "spend": SPEND,
-            "wait": ("wait 4",), "restart": ("restart", MENU)}[name]
+def activity_lines(name, level, dice):
+    if name == "match":
+        return (f"level 0 {level}", "play 150", "until over 5", "?until shown Task1/Claim 5", "tap Task1/Claim",
+                *CLAIM)
+    if name == "buy":
+        return (*SHOP, "tap GemsSmall/Buy", "until shown Confirm 3", "wait 0.4", "tap Confirm", "wait 1")
+    if name == "coins":
+        return (*SHOP, "tap Coins/Plus", "wait 1", "tap Coins2000/Buy", *CLAIM)
+    if name == "upgrade":
+        return (*BOOSTERS_MENU, f"tap Cards/{dice.choice(OPEN_BOOSTERS)}", "?tap Upgrade", "wait 1")
+    if name == "pack":
+        return (*BOOSTERS_MENU, "tap Header/Packs", "wait 0.5", f"?tap {dice.choice(PACKS)}/Buy", *CLAIM,
+                *MORE_CLAIMS * 2)
+    if name == "skin":
+        card = dice.choice(SKIN_CARDS)
+        return (*MAP, "tap NavigationBar/Skins", "wait 1", f"tap {card}", "~tap Buy/Active", "?tap Upgrade/Active",
+                "wait 0.5")
+    if name == "spin":
+        return (*MAP, "tap NavigationBar/Roulette", "wait 0.5", f"?tap {dice.choice(('FreeSpin', 'GemSpin'))}/Spin",
+                *CLAIM)
+    if name == "gift":
+        if dice.random() < 0.5:
+            return (*MAP, "?tap Gift/Free", *CLAIM)
+        return (*MAP, "?tap Gift/ForAd", "until shown \"Collect reward\" 6", "tap \"Collect reward\"", *CLAIM)
+    if name == "calendar":
+        return (*MAP, "tap Daily", "wait 0.5", "?tap Today", *CLAIM)
+    if name == "level reward":
+        return (*MAP, "?tap Reward/Collect", *CLAIM)
+    return {"wait": ("wait 4",), "restart": ("restart", MENU)}[name]
+
+
 def add_arguments(parser):
     parser.add_argument("--games", type=int, default=3, help="save folders, each in a game of its own")
     parser.add_argument("--kills", type=int, default=40, help="kills in each")
@@ -42,7 +88,7 @@ def check(answer, doing):
     return answer
 
 
-def kill_during(game, lines, delay):
+def kill_during(game, name, lines, delay):
     """Plays the lines and kills the game `delay` seconds after the first, whether they are through by then or not.
     The seconds that the lines took when they were through first."""
     killed = threading.Event()
@@ -50,10 +96,13 @@ def kill_during(game, lines, delay):
     started = time.monotonic()
     timer.start()
     for line in lines:
-        answer = game.send(line)
+        answer = game.send(line.lstrip("?~"))
         if killed.is_set():
             break
-        check(answer, line)
+        if not answer["ok"] and line.startswith("?"):
+            break
+        if not line.startswith("~"):
+            check(answer, f"{name}: {line}")
     took = None if killed.is_set() else time.monotonic() - started
     timer.join()
     return took
@@ -65,13 +114,55 @@ def met_tasks(game, levels):
             for level in range(levels)]
 
 
-def paid_for(before, after):
-    """The keepers that went down or away, but for gems that went for the coins they buy."""
-    spent = (before.get("HardMoney") or 0) - (after.get("HardMoney") or 0)
-    earned = (after.get("Zints") or 0) - (before.get("Zints") or 0)
-    if 0 < spent and spent % GEMS_A_CARD == 0 and earned >= spent // GEMS_A_CARD * COINS_A_CARD:
-        before = {**before, "HardMoney": after["HardMoney"]}
-    return lost(before, after)
+def holdings(game):
+    """The keepers, and what else a price may buy: energy, and a location opened."""
+    stored = check(game.send("stored"), "stored")
+    prefs = stored["prefs"]
+    return keepers(stored), {"energy": prefs.get("CountEnergy"), "locations": prefs.get("DataMaps")}
+
+
+def paid_for(before, after, activity):
+    """The keepers that went down or away, but for money that bought something, and for boosters that a match
+    used."""
+    (kept_before, others_before), (kept_after, others_after) = before, after
+    bought = any(grew(kept_before.get(key), value) for key, value in kept_after.items())
+    bought |= grew(others_before["energy"], others_after["energy"])
+    bought |= others_before["locations"] != others_after["locations"]
+    spendable = (*(CURRENCIES if bought else ()), *(BOOSTERS if activity == "match" else ()))
+    return lost({key: value for key, value in kept_before.items() if key not in spendable}, kept_after)
+
+
+class Purchases:
+    """What each purchase that is the same every time bought when it went through, by its lines and its price: one
+    that a kill cut short but that paid as much must hold as much, at once or as a pack's pieces still to claim."""
+
+    def __init__(self):
+        self._bought = {}
+
+    def shortfall(self, lines, before, after, completed):
+        price, gains = exchange(before[0], after[0])
+        if not price:
+            return []
+        purchase = (lines, tuple(sorted(price.items())))
+        if completed:
+            self._bought.setdefault(purchase, gains)
+            return []
+        return [f"{key}: {gains.get(key, 0)} of {amount} for {price}"
+                for key, amount in self._bought.get(purchase, {}).items() if gains.get(key, 0) < amount]
+
+
+def exchange(before, after):
+    """The money that went, and what grew."""
+    changes = {key: (after.get(key) or 0) - (before.get(key) or 0) for key in {*before, *after}
+               if isinstance(after.get(key) or 0, (int, float)) and isinstance(before.get(key) or 0, (int, float))}
+    price = {key: -change for key, change in changes.items() if key in CURRENCIES and change < 0}
+    return price, {key: change for key, change in changes.items() if change > 0}
+
+
+def grew(old, new):
+    if isinstance(new, (int, float)) and isinstance(old, (int, float)):
+        return new > old
+    return old is None and bool(new)
 
 
 def run(seed, options):
@@ -81,28 +172,39 @@ def run(seed, options):
         game = Game(drive_command(options.drive, Path(saves) / "save", "--profile", "returning", "--seed", str(seed)),
                     log)
         try:
-            check(game.send(f"pref HardMoney int {GEMS}"), "the gems to spend")
+            for key in CURRENCIES:
+                check(game.send(f"pref {key} int {MONEY}"), "the money to spend")
+            # Skins that are for sale.
+            for skin in (1, 2):
+                check(game.send(f"pref Opened{skin} int 1"), "a skin for sale")
             check(game.send(MENU), "the first start")
+            check(game.send(f"earn 0 {STARS}"), "the stars that open boosters")
             check(game.send("restart"), "the first restart")
             check(game.send(MENU), "the first start")
             # How long each activity takes here, so that most kills land inside one.
             seconds = dict(ACTIVITIES)
+            purchases = Purchases()
             level = 0
             for kill in range(options.kills):
-                before = keepers(check(game.send("stored"), "stored"))
+                before = holdings(game)
                 tasks_before = met_tasks(game, level + 1)
-                name = dice.choice(ACTIVITIES)[0]
-                if took := kill_during(game, activity_lines(name, level), dice.uniform(0, seconds[name])):
+                name = dice.choice(sorted(ACTIVITIES))
+                lines = activity_lines(name, level, dice)
+                if took := kill_during(game, name, lines, dice.uniform(0, seconds[name])):
                     seconds[name] = took
                 check(game.send("kill"), f"kill {kill} during {name}")
                 check(game.send(MENU), f"the start after kill {kill} during {name}")
-                if losses := paid_for(before, keepers(check(game.send("stored"), "stored"))):
+                after = holdings(game)
+                if losses := paid_for(before, after, name):
                     raise Fault(f"kill {kill} during {name} lost {', '.join(losses)}")
+                if name in SAME_EACH_TIME and (short := purchases.shortfall(lines, before, after, took is not None)):
+                    raise Fault(f"kill {kill} during {name} paid for more than it holds: {', '.join(short)}")
                 tasks_after = met_tasks(game, level + 1)
                 if any(after < old for old, after in zip(tasks_before, tasks_after)):
                     raise Fault(f"kill {kill} during {name} lost met tasks: {tasks_before} -> {tasks_after}")
-                if tasks_after[-1] == 3 and level + 1 < LEVELS:
+                while tasks_after[-1] == 3 and level + 1 < LEVELS:
                     level += 1
+                    tasks_after = met_tasks(game, level + 1)
             check(game.send(f"level 0 {level}"), "a level after the kills")
             check(game.send("play 150"), "a match after the kills")
             return None

@@ -60,6 +60,7 @@ Command::Handler Access(platform::Preferences& (*store)()) {
 
 const Command kPref("pref", Access(platform::Prefs));
 const Command kPlain("plain", Access(platform::PlainPrefs));
+const Command kServices("services", Access(desktop::ServiceState));
 
 Json ReadAll(const platform::Preferences& store) {
     Json values = Json::object();
@@ -69,6 +70,7 @@ Json ReadAll(const platform::Preferences& store) {
 const Command kStored("stored", [](Words&, Json& answer) {
     answer["prefs"] = ReadAll(platform::Prefs());
     answer["plain"] = ReadAll(platform::PlainPrefs());
+    answer["services"] = ReadAll(desktop::ServiceState());
 });
 
 void SetRemoteValue(Words& words, Json&) {

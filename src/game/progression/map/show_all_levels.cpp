@@ -66,7 +66,9 @@ void ShowAllLevels::RefreshStoryMapsStatus() {
     _showLevelPregamePlayButton->Init(*_nextLevelMenuInfo);
     const UiLocationDataContainer& container = *_currentUILocationDataContainer;
     container.mapLevels->Init(*_controller, _currentMapDataIndex, *_nextLevelMenuInfo);
-    if (!MapsDataBase::GetMap(_currentMapDataIndex).isOpen) return;
+    const bool isOpen = MapsDataBase::GetMap(_currentMapDataIndex).isOpen;
+    _showLevelPregamePlayButton->SetAvailable(isOpen);
+    if (!isOpen) return;
     container.mapResetLocationButtons->Show();
     container.mapOpenInfo->SetActive(false);
 }

@@ -59,6 +59,8 @@ void ShowLevelButtons::Init(TaskUIControllers& controller, int mapId, NextLevelI
 
 bool ShowLevelButtons::IsReachable(int levelId) const {
     refactored::MapData& map = MapsDataBase::GetMap(_mapId);
+    // A location locked again, as by a refund, keeps its progress for later but offers none of its levels.
+    if (!map.isOpen) return false;
     return levelId == 0 || map.GetLevel(levelId).isOpen ||
            LevelDataExtension::IsFirstTaskComplete(map.GetLevel(levelId - 1));
 }
@@ -110,7 +112,7 @@ void ShowLevelButtons::ScrollToActiveLevel() {
     engine::ScrollView* scroll = node().GetInParents<engine::ScrollView>();
     if (!scroll) return;
     engine::Interface::UpdateLayout();
-    const auto active = static_cast<size_t>(GetActiveLevelId(_mapId));
+    const auto active = MapsDataBase::GetMap(_mapId).isOpen ? static_cast<size_t>(GetActiveLevelId(_mapId)) : 0;
     scroll->CenterOn(_levels[std::min(active, _levels.size() - 1)]->node());
 }
 

@@ -98,10 +98,11 @@ void NextLevelInfoMenu::OpenWithCurrentTutorialLevel() {
 }
 
 void NextLevelInfoMenu::OpenCurrentStoryLevel() {
-    if (MapNavigationPrefs::LoadIsClosedMap()) return;
-    AudioSystem::Play(AudioSystem::ui().moveInfoBack);
     const int mapId = MapNavigationPrefs::LoadSelectedPlayerMap();
     refactored::MapData& map = MapsDataBase::GetMap(mapId);
+    // Also a location locked again, as by a refund, while it was the one selected.
+    if (MapNavigationPrefs::LoadIsClosedMap() || !map.isOpen) return;
+    AudioSystem::Play(AudioSystem::ui().moveInfoBack);
     MapDataExtension::LevelSearch next = MapDataExtension::TryGetLastUncompletedLevel(map);
     if (!next.found) next = MapDataExtension::TryGetFirstLevelWithoutAllStars(map);
     _taskUIControllers->SetPregameLevel(next.levelId);

@@ -1,5 +1,6 @@
 #include "game/ui/menus/open_current_level_button.h"
 
+#include "engine/ui/canvas_group.h"
 #include "game/progression/pre_level/next_level_info_menu.h"
 
 namespace nebrix {
@@ -12,6 +13,12 @@ void OpenCurrentLevelButton::Describe(engine::Fields& fields) {
 
 void OpenCurrentLevelButton::Init(NextLevelInfoMenu& pregame) {
     _pregame = pregame;
+}
+
+void OpenCurrentLevelButton::SetAvailable(bool isAvailable) {
+    auto& group = node().Require<engine::CanvasGroup>();
+    group.SetGreyed(!isAvailable);
+    group.SetInteractable(isAvailable);
 }
 
 void OpenCurrentLevelButton::DoOpenPregame() {

@@ -12,6 +12,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     void Init(NextLevelInfoMenu& pregame);
+    /// Unavailable, it looks locked and takes no press.
+    void SetAvailable(bool isAvailable);
     void DoOpenPregame();
 
 private:

@@ -68,9 +68,9 @@ TEST(MatchFlow, BotsFollowThePlayersLeadWithinBounds) {
     }
 }
 
-TEST(MatchFlow, BotsHaveTheirOwnNicknamesAndOneStartsNearThePlayerButNotOnIt) {
+TEST(MatchFlow, BotsHaveTheirOwnNicknamesAndOneStartsNearThePlayerButClearOfIt) {
     harness::StartMatch(Classic);
-    // Each start draws the near bot's place anew; so many starts would find an overlap nine times in ten.
+    // Each start draws the near bot's place anew; so many starts would find it crowding the player almost surely.
     for (int start = 0; start < 25; ++start) {
         SCOPED_TRACE(start);
         const engine::Node& player = Match::player->node();
@@ -80,7 +80,7 @@ TEST(MatchFlow, BotsHaveTheirOwnNicknamesAndOneStartsNearThePlayerButNotOnIt) {
             nicknames.insert(bot->node().name());
             const engine::Vec3 offset = bot->node().position() - player.position();
             isOneNear |= std::abs(offset.x) <= 11 && std::abs(offset.z) <= 11;
-            const float clearance = (player.localScale().x + bot->node().localScale().x) / 2;
+            const float clearance = player.localScale().x + bot->node().localScale().x;
             EXPECT_GE(glm::length(glm::vec2{offset.x, offset.z}), clearance) << bot->node().name();
         }
         EXPECT_EQ(nicknames.size(), Match::enemies.size());

@@ -68,9 +68,10 @@ void UseUpLentSkin() {
     platform::Prefs().SetString(PlayerPrefsController::CurrentSkin, App::currentSkin);
 }
 
-/// A hole's scale is its width, so two holes overlap while their middles are nearer than half their widths together.
-bool Overlaps(const engine::Node& player, const Vec3& place, const engine::Node& bot) {
-    const float clearance = (player.localScale().x + bot.localScale().x) / 2;
+/// A hole's scale is its width. Two holes crowd each other, rims and name labels, while their middles are nearer than
+/// their widths together.
+bool Crowds(const engine::Node& player, const Vec3& place, const engine::Node& bot) {
+    const float clearance = player.localScale().x + bot.localScale().x;
     const Vec3 apart = place - player.position();
     return glm::length(glm::vec2{apart.x, apart.z}) < clearance;
 }
@@ -85,7 +86,7 @@ void MoveNearPlayer(engine::Node& bot) {
     Vec3 place;
     for (int attempt = 0; attempt < kPlacingAttempts; ++attempt) {
         place = Vec3{near(player.position().x), bot.position().y, near(player.position().z)};
-        if (!Overlaps(player, place, bot)) break;
+        if (!Crowds(player, place, bot)) break;
     }
     bot.SetPosition(place);
 }

@@ -123,9 +123,10 @@ private:
 
     Hunting botHunting() const override { return Hunting::WhenAllowed; }
 
-    /// Leading the kills at nothing is the tie in which the match began, not eating the most holes.
+    /// A win is the most-holes task done, also when every hole shares the lead at no kills: the tutorial's passive
+    /// bots leave a new player there often, and a victory without its star would make no sense.
     void WinOnTime(GameManager&) override {
-        if (PlayerKills() > 0) TutorialTasks::Pay(0);
+        TutorialTasks::Pay(0);
         Win();
     }
 };

@@ -62,6 +62,14 @@ TEST_F(Rewards, TheTopBarCountsUpAfterThePopupIsGoneAndASecondClaimPaysNothing) 
     EXPECT_EQ(World::Find<BonusPopup>(), nullptr);
 }
 
+TEST_F(Rewards, CoinsOnAFullPurseLeaveItAndItsCounterAtTheTop) {
+    Money::softMoney().SetAmount(std::numeric_limits<int>::max());
+    Reward("150 coins").ShowBonusPopup(true)->GetBonus();
+    harness::RunSeconds(2);
+    EXPECT_EQ(Money::softMoney().count(), std::numeric_limits<int>::max());
+    EXPECT_EQ(TextOf("Bar/Coins/Text").find('-'), std::string::npos) << TextOf("Bar/Coins/Text");
+}
+
 TEST_F(Rewards, APackShowsOnePopupAtATimeAndHoldsTheBackKeyUntilTheLast) {
     const int gems = Money::hardMoney().count();
     Named("rewards/gift_medium").ShowBonusPopup(true);

@@ -26,8 +26,12 @@ AsyncCancellation CollectAnimation::Start() {
 Currency::Currency(std::string_view key, int defaultCount)
     : _key(key), _count(platform::Prefs().GetInt(key, defaultCount)) {}
 
+int ClampedSum(int count, int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(count + amount, INT_MIN, INT_MAX));
+}
+
 int Currency::CountPlus(int64_t amount) const {
-    return static_cast<int>(std::clamp<int64_t>(count() + amount, INT_MIN, INT_MAX));
+    return ClampedSum(count(), amount);
 }
 
 void Currency::Publish(int count) {

@@ -20,6 +20,9 @@ private:
     AsyncCancellation _token;
 };
 
+/// A count after such a change, which stops at the ends of an int.
+int ClampedSum(int count, int64_t amount);
+
 /// A balance that is stored whenever it changes. It knows no prices and has no floor: check before spending.
 class Currency {
 public:

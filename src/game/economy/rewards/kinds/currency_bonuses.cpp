@@ -49,7 +49,8 @@ void FlyIn(const engine::Template<>& icon, const std::vector<int>& portions, int
     for (const int portion : portions) {
         auto& flyer = icon.Instantiate(*App::topBarCanvas).Require<MoveMoneyToTopBar>();
         flyer.SetOnDestroy([=] {
-            *running += portion;
+            // A balance at the end of an int counts up no further.
+            *running = ClampedSum(*running, portion);
             if (counter && !animation.isCancel()) (counter.get()->*display)(*running);
         });
         flyer.Show();

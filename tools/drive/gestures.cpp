@@ -4,6 +4,7 @@
 
 #include "drive/screen_reader.h"
 #include "drive/session.h"
+#include "engine/base/time.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/ui/controls/control.h"
@@ -23,6 +24,9 @@ constexpr int kMaxStrokes = 100;
 constexpr double kRestSeconds = 0.3;
 /// In pixels. A shorter stroke might count as a click.
 constexpr float kShortestStroke = 32;
+
+/// The frame in which a thumb last let go.
+int64_t lastRelease = -1;
 
 void Send(Phase phase, Vec2 point) {
     engine::Input::SendPointer({phase, 0, point});
@@ -119,13 +123,20 @@ void Drag(Vec2 from, Vec2 to, double restSeconds) {
 }
 
 void Thumb::Push(Vec2 direction) {
-    if (!std::exchange(_isDown, true)) engine::Input::SendPointer({Phase::Down, 0, ThumbRest()});
+    if (!std::exchange(_isDown, true)) {
+        // A thumb that a command let go of as it ended, with no frame since, is lifted first: the stick would read
+        // that release together with this touch and drop both.
+        if (lastRelease == engine::Time::frame()) RunFrame();
+        engine::Input::SendPointer({Phase::Down, 0, ThumbRest()});
+    }
     const float reach = nebrix::LocalInformation::joystick->ReachInPixels() * 0.9f;
     engine::Input::SendPointer({Phase::Move, 0, ThumbRest() + direction * reach});
 }
 
 void Thumb::Lift() {
-    if (std::exchange(_isDown, false)) engine::Input::SendPointer({Phase::Up, 0, ThumbRest()});
+    if (!std::exchange(_isDown, false)) return;
+    engine::Input::SendPointer({Phase::Up, 0, ThumbRest()});
+    lastRelease = engine::Time::frame();
 }
 
 }  // namespace drive

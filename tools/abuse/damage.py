@@ -32,6 +32,8 @@ AFTER = ["wait 3", "stored", "monkey 40"]
 def add_arguments(parser):
     parser.add_argument("--files", type=int, default=6, help="progress files damaged in every way")
     parser.add_argument("--texts", type=int, default=20, help="stored texts and numbers damaged in every way")
+    parser.add_argument("--every-value", action="store_true",
+                        help="each stored value in turn, of every store, rather than only the services' own")
     parser.add_argument("--remote", type=int, default=10,
                         help="fetches of an absurd value for every key, and as many for one key alone")
     parser.add_argument("--harms", default=",".join(HARMS), help="what is done to files and texts")
@@ -105,8 +107,9 @@ def cases(options):
     found += [("progress", index, harm) for index in range(options.files) for harm in harms]
     found += [("text", index, harm) for index in range(options.texts) for harm in harms if harm != "empty"]
     # The services' store holds few values: each of them in turn.
-    found += [("service value", key, harm) for key in sorted(options.baseline.stored["services"]) for harm in harms
-              if harm != "empty"]
+    swept = VALUE_STORES if options.every_value else {"services": "services"}
+    found += [("value", store, key, harm) for store, held in swept.items()
+              for key in sorted(options.baseline.stored[held]) for harm in harms if harm != "empty"]
     found += [("swap", target) for target in (*STORES, "UserData", "UserData/Data", "progress file", "progress folder")]
     found += [("remote all", index) for index in range(options.remote)]
     found += [("remote file", harm) for harm in (*harms, "nested")]
@@ -161,12 +164,13 @@ def play_case(case, base, save, dice):
         else:
             # Progress set aside starts afresh, and the count of completed tasks with it.
             losing = lambda key: key.endswith(KEEPER_SUFFIXES)
-    elif kind in ("text", "service value"):
+    elif kind in ("text", "value"):
         store, key, value = pick_value(base.stored, dice) if kind == "text" else (
-            "services", case[1], base.stored["services"][case[1]])
-        kind_of, harmed_text = harmed_value(value, case[2], dice)
+            case[1], case[2], base.stored[VALUE_STORES[case[1]]][case[2]])
+        kind_of, harmed_text = harmed_value(value, case[-1], dice)
         script = [f"{store} {key} {kind_of} {quoted(harmed_text)}"]
-        losing = {key, f"plain {key}"}.__contains__
+        # The keepers that the value itself is: `Zints`, `plain IsNoAdsPurchased`, `owned Opened3`.
+        losing = lambda kept: kept.split(" ")[-1] == key
         others = (VALUE_STORES[store], key)
     elif kind == "remote all":
         script = [f"remote {key} {quoted(dice.choice(ABSURD))}" for key in remote_keys()] + ["wait 3", "restart"]

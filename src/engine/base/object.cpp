@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-/// A slot's generation and object lie apart, so that the many tests of whether an object still exists read a
-/// small table.
 struct SlotTable {
     /// Slot 0 stays empty, with a generation that no handle has, so an unset handle resolves to nothing without a
     /// test of its own.
@@ -29,14 +27,14 @@ SlotTable& Table() {
     return table;
 }
 
+constexpr uint32_t kNoGenerations[] = {std::numeric_limits<uint32_t>::max()};
+
 }  // namespace
+
+constinit const uint32_t* Handle::generations = kNoGenerations;
 
 Object* Handle::Resolve() const {
     return IsAlive() ? Table().objects[_slot] : nullptr;
-}
-
-bool Handle::IsAlive() const {
-    return Table().generations[_slot] == _generation;
 }
 
 Object::Object() {
@@ -45,6 +43,7 @@ Object::Object() {
         table.vacant.push_back(static_cast<uint32_t>(table.objects.size()));
         table.generations.emplace_back();
         table.objects.emplace_back();
+        Handle::generations = table.generations.data();
     }
     _handle._slot = table.vacant.back();
     _handle._generation = ++table.lastGeneration;

@@ -20,7 +20,7 @@ public:
     /// Null when the handle was never set or its object is gone.
     Object* Resolve() const;
     /// Whether Resolve would find the object.
-    bool IsAlive() const;
+    bool IsAlive() const { return generations[_slot] == _generation; }
     /// True once a set handle has lost its object. An unset handle stands for the process and never expires.
     bool IsExpired() const { return IsSet() && !IsAlive(); }
 
@@ -30,6 +30,10 @@ public:
 
 private:
     friend class Object;
+    /// The generation that lives in each slot. It lies apart from the objects, so that the many tests of whether an
+    /// object still exists read a small table, and in here, so that they cost no call.
+    static const uint32_t* generations;
+
     uint32_t _slot = 0;
     uint32_t _generation = 0;
 };

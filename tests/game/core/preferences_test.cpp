@@ -52,10 +52,10 @@ TEST(RemoteConfiguration, ACachedValueHoldsUntilAFetchSucceeds) {
 }
 
 TEST(LocalInformation, ThePercentageNeverFallsWithinAMatch) {
-    LocalInformation::foodModels.resize(10);
+    for (int i = 0; i < 10; ++i) LocalInformation::foodModels.Add({});
     LocalInformation::deadFood = 12;
     EXPECT_FLOAT_EQ(LocalInformation::CalculatePercent(), 120);
-    LocalInformation::foodModels.resize(24);
+    for (int i = 10; i < 24; ++i) LocalInformation::foodModels.Add({});
     EXPECT_FLOAT_EQ(LocalInformation::CalculatePercent(), 120);
     LocalInformation::Reset();
     EXPECT_EQ(LocalInformation::CalculatePercent(), 0);

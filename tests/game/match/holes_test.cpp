@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/host/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -36,6 +38,34 @@ TEST(FoodSearch, TakesTheLaterOfTwoEquallyNearAndFallsBackOnTheFirst) {
     EXPECT_EQ(FoodModelExtension::FindNearest(models, Vec3(0), 2), 3);
 }
 
+// The grid must give what the walk over every record gives: on ties, on eaten records, for levels that fit nothing,
+// and for searches and records beyond the grid.
+TEST(FoodSearch, TheGridFindsWhatAWalkOverTheListFinds) {
+    std::mt19937 random(5);
+    const auto coordinate = [&](float reach) {
+        return std::round(std::uniform_real_distribution(-reach, reach)(random));
+    };
+    FoodRecords list;
+    for (int i = 0; i < 600; ++i) {
+        const int level = std::uniform_int_distribution(0, 5)(random);
+        list.Add({{}, level, i % 7 != 0, {coordinate(100), 0, coordinate(100)}});
+    }
+    list.SortByLevel();
+    const auto expectSame = [&] {
+        for (int query = 0; query < 200; ++query) {
+            const Vec3 from(coordinate(180), 0, coordinate(180));
+            const int level = std::uniform_int_distribution(-1, 6)(random);
+            ASSERT_EQ(list.FindNearest(from, level), FoodModelExtension::FindNearest(list, from, level)) << query;
+        }
+    };
+    expectSame();
+    for (size_t i = 0; i < list.size(); i += 3) {
+        list.Move(i, {coordinate(i % 2 ? 30 : 300), 0, coordinate(30)});
+        list.SetLive(i, i % 4 != 0);
+    }
+    expectSame();
+}
+
 TEST_F(Holes, WhatFitsFallsInScoresAndComesBackWhileWhatIsTooLargeStands) {
     Start(GameModeTypes::Classic);
     ObjScore& small = AddFood(2, 0.5f, 0);
@@ -62,7 +92,7 @@ TEST_F(Holes, AResetUndoesWhatAMagnetDidToTheCollider) {
     EXPECT_FLOAT_EQ(collider.size().x, 1.3f);
 
     food.ResetActor();
-    Match::foodModels.clear();
+    Match::foodModels = {};
     food.PostResetActor();
     RunSeconds(0.2f);
     EXPECT_EQ(food.size(), 2);

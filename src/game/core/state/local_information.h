@@ -102,7 +102,7 @@ struct LocalInformation {
 
     // The objects.
     /// In ascending order of level.
-    static inline std::vector<FoodModel> foodModels;
+    static inline FoodRecords foodModels;
     /// Every swallowing counts, also that of a respawned object.
     static inline int deadFood = 0;
     static inline int collectedObjectsPerLastSecondAmount = 0;

@@ -31,7 +31,7 @@ void ActionFoodHandler::StartActor() {
 }
 
 void ActionFoodHandler::SortFoodModels() {
-    engine::StableSortBy(LocalInformation::foodModels, &FoodModel::level);
+    LocalInformation::foodModels.SortByLevel();
 }
 
 }  // namespace nebrix

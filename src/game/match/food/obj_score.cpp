@@ -109,15 +109,15 @@ void ObjScore::SetLevel() {
 void ObjScore::EnterMatch() {
     SetLevel();
     _modelIndex = LocalInformation::foodModels.size();
-    LocalInformation::foodModels.push_back({this, _foodLevel, true, _actualPosition});
+    LocalInformation::foodModels.Add({this, _foodLevel, true, _actualPosition});
     LocalInformation::totalLocationScores += ApplicationController::gameController->scoreEatFood.at(_foodLevel);
 }
 
-FoodModel* ObjScore::model() {
-    auto& models = LocalInformation::foodModels;
+const FoodModel* ObjScore::model() {
+    const auto& models = LocalInformation::foodModels;
     if (_modelIndex < models.size() && models[_modelIndex].food.handle() == handle()) return &models[_modelIndex];
-    FoodModel* found = FoodModelExtension::TryGet(models, this);
-    if (found) _modelIndex = static_cast<size_t>(found - models.data());
+    const FoodModel* found = FoodModelExtension::TryGet(models, this);
+    if (found) _modelIndex = static_cast<size_t>(found - models.begin());
     return found;
 }
 
@@ -130,7 +130,7 @@ bool ObjScore::CanBeEaten() {
 void ObjScore::SetLive(bool live) {
     _thisCollider->SetEnabled(live);
     node().SetTag(std::string(live ? kTag : "Untagged"));
-    if (FoodModel* record = model()) record->isLive = live;
+    if (model()) LocalInformation::foodModels.SetLive(_modelIndex, live);
 }
 
 void ObjScore::SetVisible(bool visible) {
@@ -142,7 +142,7 @@ void ObjScore::SetVisible(bool visible) {
 void ObjScore::UpdatePosition(Vec3 position) {
     node().SetPosition(position);
     _actualPosition = position;
-    if (FoodModel* record = model()) record->position = position;
+    if (model()) LocalInformation::foodModels.Move(_modelIndex, position);
 }
 
 void ObjScore::EnablePhysics() {

@@ -68,7 +68,7 @@ public:
     /// Where code last put it; tipping into a hole does not count.
     engine::Vec3 getPosition() const { return _actualPosition; }
     /// Its record in `foodModels`, good until that list changes; null while it takes no part in the match.
-    FoodModel* model();
+    const FoodModel* model();
     /// It is in the match, and no hole has taken it.
     bool CanBeEaten();
 

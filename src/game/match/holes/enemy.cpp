@@ -138,7 +138,7 @@ engine::Routine Enemy::FindClosestFood() {
 }
 
 int Enemy::GetTargetFood(Vec3 from) const {
-    return FoodModelExtension::FindNearest(LocalInformation::foodModels, from, _level);
+    return LocalInformation::foodModels.FindNearest(from, _level);
 }
 
 void Enemy::ForceFindClosestFood() {

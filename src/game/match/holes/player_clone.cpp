@@ -89,7 +89,7 @@ void PlayerClone::OnDestroy() {
 void PlayerClone::OnUpdate() {
     const auto& models = LocalInformation::foodModels;
     if (engine::Time::delta() <= 0 || models.empty() || node().IsDoomed()) return;
-    _closest = models[FoodModelExtension::FindNearest(models, node().position(), _level)].food;
+    _closest = models[models.FindNearest(node().position(), _level)].food;
     if (!_closest) return;
 
     const engine::Vec3 point = OnGround(_closest->node().position());

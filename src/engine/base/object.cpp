@@ -18,7 +18,6 @@ struct SlotTable {
     std::vector<Object*> objects{nullptr};
     std::vector<uint32_t> vacant;
     uint32_t lastGeneration = 0;
-    uint64_t gone = 0;
 };
 
 SlotTable& Table() {
@@ -61,11 +60,6 @@ void Object::Retire() {
     Table().generations[_handle._slot] = 0;
     Table().objects[_handle._slot] = nullptr;
     Table().vacant.push_back(_handle._slot);
-    ++Table().gone;
-}
-
-uint64_t Object::goneCount() {
-    return Table().gone;
 }
 
 std::string Object::DebugName() const {

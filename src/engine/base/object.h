@@ -47,8 +47,6 @@ public:
     virtual ~Object();
 
     Handle handle() const { return _handle; }
-    /// How many objects have gone in the whole run, so that a check of many handles can be left out while none has.
-    static uint64_t goneCount();
     /// What error messages call this object.
     virtual std::string DebugName() const;
 

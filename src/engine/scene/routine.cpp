@@ -1,7 +1,8 @@
 #include "engine/scene/routine.h"
 
 #include <algorithm>
-#include <limits>
+#include <bit>
+#include <queue>
 
 #include "engine/base/error.h"
 #include "engine/base/time.h"
@@ -11,8 +12,7 @@ namespace engine {
 
 namespace {
 
-/// What the passes over the routines read of one, kept in a short record of its own: most routines sleep, and a pass
-/// then reads nothing else of them.
+/// What the passes over the routines read of one, kept in a short record of its own.
 struct Turn {
     /// Frame lengths add up with rounding errors; a wait that is over by all but this much is over.
     static constexpr double kTolerance = 1e-5;
@@ -22,6 +22,8 @@ struct Turn {
     Wait::Kind kind = Wait::Kind::Frame;
     bool executing = false;
     bool ended = false;
+    /// Listed where the pass that may resume it will look.
+    bool listed = false;
     int64_t waitFrame = 0;
     double wakeTime = 0;
 
@@ -37,12 +39,80 @@ struct Turn {
     }
 };
 
+/// Indices of turns, which a pass takes in ascending order, that is in start order.
+class TurnSet {
+public:
+    void Add(size_t index) {
+        if (index / 64 >= _words.size()) _words.resize(index / 64 + 1);
+        _words[index / 64] |= uint64_t{1} << (index % 64);
+    }
+
+    /// Those below `end`.
+    template <class Visit>
+    void ForEach(size_t end, const Visit& visit) const {
+        for (size_t word = 0; word < _words.size() && word * 64 < end; ++word) {
+            for (uint64_t bits = _words[word]; bits != 0; bits &= bits - 1) {
+                const size_t index = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+                if (index >= end) return;
+                visit(index);
+            }
+        }
+    }
+
+private:
+    std::vector<uint64_t> _words;
+};
+
+/// Timed waits, the soonest over first.
+class Timers {
+public:
+    void Add(double wakeTime, size_t index) { _queue.push({wakeTime, index}); }
+
+    void TakeDue(double now, TurnSet& due) {
+        for (; !_queue.empty() && _queue.top().wakeTime <= now; _queue.pop()) due.Add(_queue.top().index);
+    }
+
+private:
+    struct Timer {
+        double wakeTime;
+        size_t index;
+        bool operator>(const Timer& other) const { return wakeTime > other.wakeTime; }
+    };
+    std::priority_queue<Timer, std::vector<Timer>, std::greater<>> _queue;
+};
+
+/// Each waiting routine is listed once, where the pass that may resume it looks, so that a pass reads only the
+/// routines that it may resume. One whose owner has gone is stopped when its wait would be over.
 struct Schedule {
     /// In start order. Ended routines are dropped in bulk, so that few records move.
     std::vector<Turn> turns;
     size_t ended = 0;
-    /// Owners are asked after only while an object may have gone since they last were: up to this many have.
-    uint64_t ownersCheckedAt = 0;
+
+    TurnSet afterUpdate;
+    TurnSet afterPhysicsStep;
+    TurnSet atEndOfFrame;
+    Timers scaledTime;
+    Timers realTime;
+
+    void List(size_t index) {
+        Turn& turn = turns[index];
+        turn.listed = true;
+        switch (turn.kind) {
+            case Wait::Kind::Frame:
+            case Wait::Kind::Condition: return afterUpdate.Add(index);
+            case Wait::Kind::ScaledTime: return scaledTime.Add(turn.wakeTime, index);
+            case Wait::Kind::RealTime: return realTime.Add(turn.wakeTime, index);
+            case Wait::Kind::PhysicsStep: return afterPhysicsStep.Add(index);
+            case Wait::Kind::EndOfFrame: return atEndOfFrame.Add(index);
+        }
+    }
+
+    /// After the records have moved.
+    void ListAfresh() {
+        afterUpdate = afterPhysicsStep = atEndOfFrame = {};
+        scaledTime = realTime = {};
+        for (size_t i = 0; i < turns.size(); ++i) List(i);
+    }
 };
 
 Schedule& TheSchedule() {
@@ -83,6 +153,7 @@ struct Fiber {
         record.waitFrame = Time::frame();
         record.wakeTime =
             (wait.kind == Wait::Kind::RealTime ? Time::realNow() : Time::now()) + wait.seconds - Turn::kTolerance;
+        TheSchedule().List(place);
     }
 
     void Resume() {
@@ -125,27 +196,25 @@ RoutineHandle StartFiber(Routine routine, Handle owner, std::shared_ptr<void> ke
     fiber->root = std::move(routine);
     fiber->place = Turns().size();
     Turns().push_back({.fiber = fiber, .owner = owner});
-    // Lets the next pass ask after it, as it would after an owner that has gone since.
-    if (owner.IsExpired()) TheSchedule().ownersCheckedAt = std::numeric_limits<uint64_t>::max();
     if (group) group->emplace_back(fiber);
     fiber->Begin();
     return RoutineHandle(fiber);
 }
 
-template <class IsWaitingHere>
-void ResumeWhere(IsWaitingHere isWaitingHere) {
-    const auto& turns = Turns();
+/// Resumes the listed routines whose wait is over. What stays waiting is listed again, where it was.
+template <class IsDue>
+void Resume(TurnSet& listed, IsDue isDue) {
+    Schedule& schedule = TheSchedule();
+    const TurnSet taken = std::exchange(listed, {});
     // Routines started during the pass have had their turn already.
-    for (size_t i = 0, count = turns.size(); i < count; ++i) {
-        const Turn& turn = turns[i];
-        if (turn.ended || turn.executing || !isWaitingHere(turn)) continue;
-        Fiber& fiber = *turn.fiber;
-        if (turn.owner.IsExpired()) {
-            fiber.Stop();
-        } else if (World::MayRun(turn.owner)) {
-            fiber.Resume();
-        }
-    }
+    taken.ForEach(schedule.turns.size(), [&](size_t i) {
+        Turn& turn = schedule.turns[i];
+        turn.listed = false;
+        if (turn.ended || turn.executing) return;
+        if (turn.owner.IsExpired()) return turn.fiber->Stop();
+        if (isDue(turn) && World::MayRun(turn.owner)) turn.fiber->Resume();
+        if (!schedule.turns[i].ended && !schedule.turns[i].listed) schedule.List(i);
+    });
 }
 
 /// Once most records are of ended routines.
@@ -156,6 +225,7 @@ void DropEnded() {
     std::erase_if(turns, [](const Turn& turn) { return turn.ended; });
     schedule.ended = 0;
     for (size_t i = 0; i < turns.size(); ++i) turns[i].fiber->place = i;
+    schedule.ListAfresh();
 }
 
 Routine CallLater(std::function<void()> call, float realSeconds) {
@@ -249,25 +319,21 @@ RoutineHandle Runner::Later(std::function<void()> call, float realSeconds) {
 }
 
 void Runner::ResumeAfterPhysicsStep() {
-    ResumeWhere([](const Turn& turn) { return turn.kind == Wait::Kind::PhysicsStep; });
+    Resume(TheSchedule().afterPhysicsStep, [](const Turn&) { return true; });
 }
 
 void Runner::ResumeAfterUpdate() {
     const int64_t frame = Time::frame();
     const double now = Time::now();
     const double realNow = Time::realNow();
-    uint64_t& checkedAt = TheSchedule().ownersCheckedAt;
-    const uint64_t goneAtStart = Object::goneCount();
-    ResumeWhere([&](const Turn& turn) {
-        return turn.MayBeDueAfterUpdate(frame, now, realNow) ||
-               (Object::goneCount() != checkedAt && turn.owner.IsExpired());
-    });
-    // What goes during the pass is asked after in the next.
-    checkedAt = goneAtStart;
+    Schedule& schedule = TheSchedule();
+    schedule.scaledTime.TakeDue(now, schedule.afterUpdate);
+    schedule.realTime.TakeDue(realNow, schedule.afterUpdate);
+    Resume(schedule.afterUpdate, [&](const Turn& turn) { return turn.MayBeDueAfterUpdate(frame, now, realNow); });
 }
 
 void Runner::ResumeAtEndOfFrame() {
-    ResumeWhere([](const Turn& turn) { return turn.kind == Wait::Kind::EndOfFrame; });
+    Resume(TheSchedule().atEndOfFrame, [](const Turn&) { return true; });
     DropEnded();
 }
 

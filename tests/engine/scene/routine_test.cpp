@@ -51,12 +51,28 @@ protected:
 TEST_F(Routines, RunsAtOnceAndResumesInStartOrderAtItsPointOfTheFrame) {
     Runner::Start(NoteAfter(EndOfFrame(), "end "));
     Runner::Start(NoteAfter(PhysicsStep(), "physics "));
-    Runner::Start(NoteAfter(Seconds(0), "first "));
-    Runner::Start(NoteAfter(NextFrame(), "second "));
+    // The second ends sooner, but waits for its turn.
+    Runner::Start(NoteAfter(Seconds(0.01f), "first "));
+    Runner::Start(NoteAfter(Seconds(0), "second "));
+    Runner::Start(NoteAfter(NextFrame(), "third "));
     Runner::Start(NoteAfter(Until([] { return true; }), "now "));
     EXPECT_EQ(trace, "now ");
     RunFrames(2);
-    EXPECT_EQ(trace, "now first second end physics ");
+    EXPECT_EQ(trace, "now first second third end physics ");
+}
+
+TEST_F(Routines, NeverResumesOnceItsOwnerIsGone) {
+    Component& owner = NewComponent();
+    const std::vector<RoutineHandle> routines{Runner::StartFor(owner, Tick("a")),
+                                              Runner::StartFor(owner, NoteAfter(Seconds(0.1f), "never")),
+                                              Runner::StartFor(owner, NoteAfter(PhysicsStep(), "never"))};
+    Time::SetScale(0);
+    owner.node().Destroy();
+    RunFrames();
+    EXPECT_TRUE(std::ranges::none_of(routines, &RoutineHandle::IsRunning));
+    Time::SetScale(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(trace, "aa");
 }
 
 TEST_F(Routines, OnlyRealWaitsPassAtTimeScaleZero) {

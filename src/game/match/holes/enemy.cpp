@@ -127,10 +127,13 @@ engine::Routine Enemy::FindFoodProcess() {
 }
 
 engine::Routine Enemy::FindClosestFood() {
-    // The worker gets its own copy of the records that matter; the first always does, as the answer of last resort.
+    // The worker gets its own copy of the live records that fit; the first always goes, as the answer of last resort.
     const auto& models = LocalInformation::foodModels;
     const auto end = std::ranges::upper_bound(models.begin() + 1, models.end(), _level, {}, &FoodModel::level);
-    auto search = [edible = std::vector(models.begin(), end), from = node().position(), level = _level] {
+    std::vector<FoodModel> edible{models[0]};
+    std::copy_if(models.begin() + 1, end, std::back_inserter(edible),
+                 [](const FoodModel& model) { return model.isLive; });
+    auto search = [edible = std::move(edible), from = node().position(), level = _level] {
         return edible[FoodModelExtension::FindNearest(edible, from, level)].food;
     };
     const engine::Ref<ObjScore> food = co_await engine::RunOnWorker(std::move(search));

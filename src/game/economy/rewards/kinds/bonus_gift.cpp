@@ -56,6 +56,7 @@ std::vector<RewardLink> LoadUnclaimed() {
 
 void SaveUnclaimed(const std::vector<RewardLink>& links) {
     std::vector<std::string> texts;
+    texts.reserve(links.size());
     for (const RewardLink& link : links) texts.push_back(fmt::format("{} {}", link.count, link.name));
     if (texts.empty()) {
         platform::Prefs().DeleteKey(kUnclaimedPieces);
@@ -64,7 +65,8 @@ void SaveUnclaimed(const std::vector<RewardLink>& links) {
     }
 }
 
-using Pieces = std::vector<const BaseBonus*>;
+/// Weak, as the pack that holds them may go while its popups show.
+using Pieces = std::vector<engine::Ref<const BaseBonus>>;
 
 void NoteUnclaimed(const Pieces& pieces, size_t from) {
     std::vector<RewardLink> links = LoadUnclaimed();
@@ -118,16 +120,14 @@ void BonusGift::AdjustAmountToSkinsOpened() {
 }
 
 BonusPopup* BonusGift::ShowBonusPopup(const Adjust&, bool) const {
-    Pieces pieces;
-    for (const engine::Ref<BaseBonus>& bonus : _bonuses) pieces.push_back(bonus.get());
-    return ShowFrom(std::move(pieces), 0, false);
+    return ShowFrom(Pieces(_bonuses.begin(), _bonuses.end()), 0, false);
 }
 
 void BonusGift::ShowUnclaimed() {
     // A pack that still shows its popups has them noted too.
     if (engine::World::Find<BonusPopup>()) return;
     Pieces pieces;
-    for (const RewardLink& link : LoadUnclaimed()) pieces.push_back(&link.ToTemplate().prototype());
+    for (const RewardLink& link : LoadUnclaimed()) pieces.emplace_back(link.ToTemplate().prototype());
     ShowFrom(std::move(pieces), 0, true);
 }
 

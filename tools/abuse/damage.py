@@ -16,8 +16,6 @@ HOLDS = {"prefs.db": "prefs", "save.key": "prefs", "plain.db": "plain"}
 HARMS = ("cut", "flip", "nonsense", "empty")
 # The driver's command for each store of values, and its name in `stored`.
 VALUE_STORES = {"pref": "prefs", "plain": "plain", "services": "services"}
-# Keys that the game itself removes again.
-COME_AND_GO = ()
 ABSURD = ("-1", "0", "-2147483648", "99999999999", "1e308", "nan", "nonsense", "", "<root><", "{}")
 YEAR = 365 * 24 * 3600
 # A start far from today, and a jump of years either way.
@@ -230,7 +228,7 @@ def pick_value(stored, dice):
 def expect_other_keys(base, answers, store, damaged):
     """Every other key of the damaged value's store is still there."""
     stored = next(answer for answer in answers if "prefs" in answer)[store]
-    gone = [key for key in base.stored[store] if key != damaged and key not in stored and key not in COME_AND_GO]
+    gone = [key for key in base.stored[store] if key != damaged and key not in stored]
     return gone and f"{store} lost {', '.join(gone)} with {damaged}"
 
 

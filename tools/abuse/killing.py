@@ -35,6 +35,13 @@ ACTIVITIES = {
     "gift": 4.0, "calendar": 3.0, "level reward": 3.0,
     "wait": 1.0, "restart": 1.5,
 }
+# The farm started over for a bonus, with --refresh: a kill while its progress is saved still splits it.
+REFRESH = {"refresh": 5.0}
+# A refresh wants all of the location's tasks met, and a day since the last.
+FARM_TASKS = 45
+PREPARE = {"refresh": ("clock +90000", f"earn 0 {FARM_TASKS}", "wait 1")}
+# What the refresh sets back: the farm's completed tasks and its stars.
+FARM_COMPLETED, FARM_STARS = "Map_0_CompleteTasks", "LocationStars__0"
 # The purchases that buy the same for the same price every time.
 SAME_EACH_TIME = ("coins", "upgrade", "pack", "skin")
 LEVELS = 15
@@ -70,12 +77,17 @@ def activity_lines(name, level, dice):
         return (*MAP, "tap Daily", "wait 0.5", "?tap Today", *CLAIM)
     if name == "level reward":
         return (*MAP, "?tap Reward/Collect", *CLAIM)
+    if name == "refresh":
+        # The map loads again before its bonus shows.
+        return (*MAP, "tap LocationPreview/Reset", "wait 0.5", "?tap Buttons/Reset", "until shown BonusPopup 8",
+                "until scene Map", "dismiss", "wait 2", "tap BonusPopup/Buttons/Claim", "wait 0.6")
     return {"wait": ("wait 4",), "restart": ("restart", MENU)}[name]
 
 
 def add_arguments(parser):
     parser.add_argument("--games", type=int, default=3, help="save folders, each in a game of its own")
     parser.add_argument("--kills", type=int, default=40, help="kills in each")
+    parser.add_argument("--refresh", action="store_true", help="refresh the farm too, whose save a kill can split")
 
 
 def cases(options):
@@ -118,17 +130,23 @@ def holdings(game):
     """The keepers, and what else a price may buy: energy, and a location opened."""
     stored = check(game.send("stored"), "stored")
     prefs = stored["prefs"]
-    return keepers(stored), {"energy": prefs.get("CountEnergy"), "locations": prefs.get("DataMaps")}
+    return keepers(stored), {"energy": prefs.get("CountEnergy"), "locations": prefs.get("DataMaps"),
+                             "reset bonus": prefs.get("IsHaveUnclaimedResetBonus")}
+
+
+def refreshed(before, after):
+    return (after[0].get(FARM_COMPLETED) or 0) < (before[0].get(FARM_COMPLETED) or 0)
 
 
 def paid_for(before, after, activity):
-    """The keepers that went down or away, but for money that bought something, and for boosters that a match
-    used."""
+    """The keepers that went down or away, but for money that bought something, boosters that a match used, and the
+    farm's completed tasks that its refresh set back."""
     (kept_before, others_before), (kept_after, others_after) = before, after
     bought = any(grew(kept_before.get(key), value) for key, value in kept_after.items())
     bought |= grew(others_before["energy"], others_after["energy"])
     bought |= others_before["locations"] != others_after["locations"]
-    spendable = (*(CURRENCIES if bought else ()), *(BOOSTERS if activity == "match" else ()))
+    spendable = (*(CURRENCIES if bought else ()), *(BOOSTERS if activity == "match" else ()),
+                 *((FARM_COMPLETED, FARM_STARS) if activity == "refresh" and refreshed(before, after) else ()))
     return lost({key: value for key, value in kept_before.items() if key not in spendable}, kept_after)
 
 
@@ -182,13 +200,15 @@ def run(seed, options):
             check(game.send("restart"), "the first restart")
             check(game.send(MENU), "the first start")
             # How long each activity takes here, so that most kills land inside one.
-            seconds = dict(ACTIVITIES)
+            seconds = {**ACTIVITIES, **(REFRESH if options.refresh else {})}
             purchases = Purchases()
             level = 0
             for kill in range(options.kills):
+                name = dice.choice(sorted(seconds))
+                for line in PREPARE.get(name, ()):
+                    check(game.send(line), f"to prepare {name}")
                 before = holdings(game)
                 tasks_before = met_tasks(game, level + 1)
-                name = dice.choice(sorted(ACTIVITIES))
                 lines = activity_lines(name, level, dice)
                 if took := kill_during(game, name, lines, dice.uniform(0, seconds[name])):
                     seconds[name] = took
@@ -199,6 +219,10 @@ def run(seed, options):
                     raise Fault(f"kill {kill} during {name} lost {', '.join(losses)}")
                 if name in SAME_EACH_TIME and (short := purchases.shortfall(lines, before, after, took is not None)):
                     raise Fault(f"kill {kill} during {name} paid for more than it holds: {', '.join(short)}")
+                if name == "refresh" and refreshed(before, after):
+                    if not (after[1]["reset bonus"] or (after[0]["HardMoney"] or 0) > (before[0]["HardMoney"] or 0)):
+                        raise Fault(f"kill {kill} during refresh set the farm back without its bonus")
+                    tasks_before, level = [], 0
                 tasks_after = met_tasks(game, level + 1)
                 if any(after < old for old, after in zip(tasks_before, tasks_after)):
                     raise Fault(f"kill {kill} during {name} lost met tasks: {tasks_before} -> {tasks_after}")

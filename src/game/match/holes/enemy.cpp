@@ -130,7 +130,9 @@ engine::Routine Enemy::FindClosestFood() {
     // The worker gets its own copy of the live records that fit; the first always goes, as the answer of last resort.
     const auto& models = LocalInformation::foodModels;
     const auto end = std::ranges::upper_bound(models.begin() + 1, models.end(), _level, {}, &FoodModel::level);
-    std::vector<FoodModel> edible{models[0]};
+    std::vector<FoodModel> edible;
+    edible.reserve(static_cast<size_t>(end - models.begin()));
+    edible.push_back(models[0]);
     std::copy_if(models.begin() + 1, end, std::back_inserter(edible),
                  [](const FoodModel& model) { return model.isLive; });
     auto search = [edible = std::move(edible), from = node().position(), level = _level] {

@@ -50,12 +50,18 @@ ENGINE_COMPONENT(SettingsController);
 void SettingsController::Describe(engine::Fields& fields) {
     fields.Required("main", _main);
     fields.Required("languages", _languages);
+    fields.Optional("title", _title);
+    fields.Optional("languagesTitle", _languagesTitle);
     fields.Required("meetWindow", _meetWindow);
     fields.Required("supportAddress", _supportAddress);
     fields.Operation("CloseMenu", this, &SettingsController::CloseMenu);
     fields.Operation("DoOpenLanguages", this, &SettingsController::DoOpenLanguages);
     fields.Operation("OpenEmailToWriteSupport", this, &SettingsController::OpenEmailToWriteSupport);
     fields.Operation("WithdrawConsent", this, &SettingsController::WithdrawConsent);
+}
+
+void SettingsController::OnCreate() {
+    if (_title) _mainTitle = _title->term();
 }
 
 void SettingsController::OpenMenu() {
@@ -77,6 +83,7 @@ void SettingsController::CloseMenu() {
 void SettingsController::DoOpenLanguages(bool open) {
     _main->SetActive(!open);
     _languages->SetActive(open);
+    if (_title) _title->SetTerm(open ? _languagesTitle : _mainTitle);
 }
 
 void SettingsController::OpenEmailToWriteSupport() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/label.h"
 #include "game/services/soft_link.h"
 
 namespace nebrix {
@@ -23,8 +24,14 @@ public:
     void WithdrawConsent();
 
 private:
+    void OnCreate() override;
+
     engine::Ref<engine::Node> _main;
     engine::Ref<engine::Node> _languages;
+    /// The window's title, which names the page shown.
+    engine::Ref<engine::Label> _title;
+    std::string _languagesTitle;
+    std::string _mainTitle;
     HardLink<MeetWindow> _meetWindow;
     std::string _supportAddress;
 

@@ -50,8 +50,8 @@ ENGINE_COMPONENT(SettingsController);
 void SettingsController::Describe(engine::Fields& fields) {
     fields.Required("main", _main);
     fields.Required("languages", _languages);
-    fields.Optional("title", _title);
-    fields.Optional("languagesTitle", _languagesTitle);
+    fields.Required("title", _title);
+    fields.Required("languagesTitle", _languagesTitle);
     fields.Required("meetWindow", _meetWindow);
     fields.Required("supportAddress", _supportAddress);
     fields.Operation("CloseMenu", this, &SettingsController::CloseMenu);
@@ -61,7 +61,7 @@ void SettingsController::Describe(engine::Fields& fields) {
 }
 
 void SettingsController::OnCreate() {
-    if (_title) _mainTitle = _title->term();
+    _mainTitle = _title->term();
 }
 
 void SettingsController::OpenMenu() {
@@ -83,7 +83,7 @@ void SettingsController::CloseMenu() {
 void SettingsController::DoOpenLanguages(bool open) {
     _main->SetActive(!open);
     _languages->SetActive(open);
-    if (_title) _title->SetTerm(open ? _languagesTitle : _mainTitle);
+    _title->SetTerm(open ? _languagesTitle : _mainTitle);
 }
 
 void SettingsController::OpenEmailToWriteSupport() {

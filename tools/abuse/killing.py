@@ -34,9 +34,9 @@ ACTIVITIES = {
     # Rewards: the map's gift, the day's calendar and a level's reward on the map.
     "gift": 4.0, "calendar": 3.0, "level reward": 3.0,
     "wait": 1.0, "restart": 1.5,
+    # The farm started over for a bonus.
+    "refresh": 5.0,
 }
-# The farm started over for a bonus, with --refresh: a kill while its progress is saved still splits it.
-REFRESH = {"refresh": 5.0}
 # A refresh wants all of the location's tasks met, and a day since the last.
 FARM_TASKS = 45
 PREPARE = {"refresh": ("clock +90000", f"earn 0 {FARM_TASKS}", "wait 1")}
@@ -87,7 +87,6 @@ def activity_lines(name, level, dice):
 def add_arguments(parser):
     parser.add_argument("--games", type=int, default=3, help="save folders, each in a game of its own")
     parser.add_argument("--kills", type=int, default=40, help="kills in each")
-    parser.add_argument("--refresh", action="store_true", help="refresh the farm too, whose save a kill can split")
 
 
 def cases(options):
@@ -200,7 +199,7 @@ def run(seed, options):
             check(game.send("restart"), "the first restart")
             check(game.send(MENU), "the first start")
             # How long each activity takes here, so that most kills land inside one.
-            seconds = {**ACTIVITIES, **(REFRESH if options.refresh else {})}
+            seconds = dict(ACTIVITIES)
             purchases = Purchases()
             level = 0
             for kill in range(options.kills):

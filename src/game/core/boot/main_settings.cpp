@@ -19,6 +19,7 @@
 #include "game/economy/daily_tasks/daily_tasks.h"
 #include "game/economy/roulette/roulette_controller.h"
 #include "game/match/difficulty/game_difficulty.h"
+#include "game/progression/reset/progress_reset.h"
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/online/gpgs_controller.h"
 #include "game/ui/first_launch/meet_window.h"
@@ -146,6 +147,7 @@ Routine MainSettings::SecondServicesInitialization() {
     co_await EndOfFrame();
 
     co_await MapsDataBase::LoadDataAsync();
+    ProgressReset::FinishCutShortReset();
     App::goalResetTasks = boot::GoalResetTasks(App::resetTasksKoef, MapsDataBase::GetMaxTaskCount());
     co_await EndOfFrame();
 

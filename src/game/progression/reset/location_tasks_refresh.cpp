@@ -163,6 +163,7 @@ void LocationTasksRefresh::DecreaseCooldown() {
 
 void LocationTasksRefresh::RefreshLocationTasks() {
     const int mapId = _selectedMapId;
+    ProgressReset::BeginLocationReset(mapId);
     SaveLastResetTime(mapId, engine::Clock::Now());
     SetState(State::Cooldown);
     if (_selectedCard) _selectedCard();

@@ -14,13 +14,14 @@
 #include "game/services/analytics/base_analytics_controller.h"
 #include "game/services/online/gpgs_controller.h"
 #include "game/skins/skins_data_base.h"
+#include "platform/preferences.h"
 
 namespace nebrix {
 namespace {
 
 constexpr char kResetsLeaderboardId[] = "leaderboard_resets";
 
-/// Takes back the location's tasks, stars and collected rewards, and draws each level's next tasks.
+/// Takes back the location's tasks and collected rewards, draws each level's next tasks, and saves the levels.
 void RenewTasks(refactored::MapData& map) {
     for (int levelId = 0; levelId < map.levelsCount(); ++levelId) {
         refactored::LevelData& level = map.GetLevel(levelId);
@@ -32,9 +33,13 @@ void RenewTasks(refactored::MapData& map) {
         MapDataExtension::SetNewTasks(map, levelId);
     }
     map.isRewardsCollected.assign(map.isRewardsCollected.size(), false);
+    MapsDataLoader::SaveChangedMap(map.mapDataBaseId, {.levels = true, .tasks = true});
+}
+
+/// The count and the stars that go with renewed tasks, which lie in the preferences.
+void ClearCompletedTasks(refactored::MapData& map) {
     MapsDataLoader::SaveCompleteTasksCount(map, 0);
     Stars::location().SetAmount(map.mapDataBaseId, 0);
-    MapsDataLoader::SaveChangedMap(map.mapDataBaseId, {.levels = true, .tasks = true});
 }
 
 void RedrawLevelRewards(refactored::MapData& map) {
@@ -45,30 +50,59 @@ void RedrawLevelRewards(refactored::MapData& map) {
     map.rewardsIndexes = std::move(positions);
 }
 
-}  // namespace
-
-void ProgressReset::ResetLocation(int mapId) {
-    refactored::MapData& map = MapsDataBase::GetMap(mapId);
+/// What a reset writes to the progress files: it may be written again, as long as no level has been played since.
+void RenewLocation(refactored::MapData& map) {
     if (map.isOpen) {
         for (int levelId = 1; levelId < map.levelsCount(); ++levelId) map.GetLevel(levelId).isOpen.SetValue(false);
         RenewTasks(map);
     }
     RedrawLevelRewards(map);
+    MapsDataLoader::SaveChangedMap(map.mapDataBaseId);
+}
+
+/// What a reset writes to the preferences, in one commit with the end of its mark.
+void BookLocationReset(refactored::MapData& map) {
+    const int mapId = map.mapDataBaseId;
+    if (map.isOpen) ClearCompletedTasks(map);
+    Stars::location().SetAmount(mapId, 0);
     ResetBonusPrefs::SaveIsHaveUnclaimedReward(true);
     ResetBonusPrefs::SaveRewardMapId(mapId);
-
     AchievementController::OnResetProgress();
-    BaseAnalyticsController::SendCustom("LocationTasksRefresh", {{"LocationRefresh_Action", "DoRefresh"}});
     LocationsWarningsPrefs::SaveIsShowLocationWarningIco(mapId, false);
     MapsDataLoader::SaveRefreshCount(mapId, MapsDataLoader::LoadRefreshCount(mapId) + 1);
-    Stars::location().SetAmount(mapId, 0);
-    MapsDataLoader::SaveChangedMap(mapId);
+    ResetBonusPrefs::ForgetResettingMapId();
+    platform::Prefs().Flush();
+}
+
+}  // namespace
+
+void ProgressReset::BeginLocationReset(int mapId) {
+    ResetBonusPrefs::SaveResettingMapId(mapId);
+}
+
+void ProgressReset::ResetLocation(int mapId) {
+    refactored::MapData& map = MapsDataBase::GetMap(mapId);
+    RenewLocation(map);
+    BookLocationReset(map);
+    BaseAnalyticsController::SendCustom("LocationTasksRefresh", {{"LocationRefresh_Action", "DoRefresh"}});
+}
+
+void ProgressReset::FinishCutShortReset() {
+    const int mapId = ResetBonusPrefs::LoadResettingMapId();
+    if (mapId >= 0 && mapId < MapsDataBase::mapsCount()) {
+        ResetLocation(mapId);
+    } else if (mapId != -1) {
+        ResetBonusPrefs::ForgetResettingMapId();
+    }
 }
 
 void ProgressReset::RefreshTasksAndSkins() {
     BaseAnalyticsController::SendCustom("TaskRefresh", {{"Action", "DoRefresh"}});
     for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
-        if (refactored::MapData& map = MapsDataBase::GetMap(mapId); map.isOpen) RenewTasks(map);
+        if (refactored::MapData& map = MapsDataBase::GetMap(mapId); map.isOpen) {
+            RenewTasks(map);
+            ClearCompletedTasks(map);
+        }
     }
 
     SkinsDataBase& skins = ApplicationController::skinsData();

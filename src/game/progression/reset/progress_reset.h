@@ -7,8 +7,15 @@ namespace nebrix {
 /// The two ways to play the story again. Both keep the player's global stars, and save what they change.
 class ProgressReset {
 public:
-    /// One location starts over from its first level, with new tasks and rewards, and leaves a bonus to be claimed.
+    /// Stores at once that the location is to start over: from here on a reset that is cut short is finished at the
+    /// next start, so that the player never loses the met tasks without the bonus.
+    static void BeginLocationReset(int mapId);
+    /// After BeginLocationReset: one location starts over from its first level, with new tasks and rewards, and leaves
+    /// a bonus to be claimed. The levels are saved first; the count of completed tasks, the stars and the bonus then go
+    /// with the end of the mark in one commit of the preferences.
     static void ResetLocation(int mapId);
+    /// At start, once the progress is loaded: finishes a reset that was begun and not booked.
+    static void FinishCutShortReset();
     /// Every open location gets new tasks, with its levels left open, and every skin returns to its first level.
     static void RefreshTasksAndSkins();
 

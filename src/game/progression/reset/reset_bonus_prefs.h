@@ -7,6 +7,16 @@ namespace nebrix {
 /// The bonus of a location reset waits here until the map has loaded again.
 class ResetBonusPrefs {
 public:
+    /// The location whose reset has begun and not yet been booked; -1 when none has.
+    static int LoadResettingMapId() { return platform::Prefs().GetInt(kResettingMapId, -1); }
+    /// Stored at once: a start after the game was cut off finishes the reset.
+    static void SaveResettingMapId(int mapId) {
+        platform::Prefs().SetInt(kResettingMapId, mapId);
+        platform::Prefs().Flush();
+    }
+    /// Left to the commit that books the reset.
+    static void ForgetResettingMapId() { platform::Prefs().DeleteKey(kResettingMapId); }
+
     static bool LoadIsHaveUnclaimedReward() { return platform::Prefs().GetBool(kIsWaiting); }
     static void SaveIsHaveUnclaimedReward(bool isWaiting) { platform::Prefs().SetBool(kIsWaiting, isWaiting); }
     /// -1 when there has been no reset.
@@ -16,6 +26,7 @@ public:
 private:
     static constexpr std::string_view kIsWaiting = "IsHaveUnclaimedResetBonus";
     static constexpr std::string_view kMapId = "UnclaimedBonusMapId";
+    static constexpr std::string_view kResettingMapId = "ResettingMapId";
 };
 
 }  // namespace nebrix

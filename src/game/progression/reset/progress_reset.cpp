@@ -63,7 +63,7 @@ void RenewLocation(refactored::MapData& map) {
 /// What a reset writes to the preferences, in one commit with the end of its mark.
 void BookLocationReset(refactored::MapData& map) {
     const int mapId = map.mapDataBaseId;
-    if (map.isOpen) ClearCompletedTasks(map);
+    if (map.isOpen) MapsDataLoader::SaveCompleteTasksCount(map, 0);
     Stars::location().SetAmount(mapId, 0);
     ResetBonusPrefs::SaveIsHaveUnclaimedReward(true);
     ResetBonusPrefs::SaveRewardMapId(mapId);

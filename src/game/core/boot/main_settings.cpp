@@ -159,6 +159,7 @@ Routine MainSettings::SecondServicesInitialization() {
     if (Prefs().GetBool(Keys::MeetAccepted)) boot::StartAds(_adUnits);
     platform::Review::Request();
     boot::LoadSkinsAndLocationData();
+    ProgressReset::FinishCutShortRefresh();
     DailyTasks::Initialize();
     co_await EndOfFrame();
 

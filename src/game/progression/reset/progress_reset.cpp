@@ -36,10 +36,18 @@ void RenewTasks(refactored::MapData& map) {
     MapsDataLoader::SaveChangedMap(map.mapDataBaseId, {.levels = true, .tasks = true});
 }
 
-/// The count and the stars that go with renewed tasks, which lie in the preferences.
-void ClearCompletedTasks(refactored::MapData& map) {
-    MapsDataLoader::SaveCompleteTasksCount(map, 0);
-    Stars::location().SetAmount(map.mapDataBaseId, 0);
+/// What a refresh of every location writes to the preferences, in one commit with the end of its mark: the counts and
+/// the stars that go with the renewed tasks, and one more refresh.
+void BookRefresh() {
+    for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
+        if (refactored::MapData& map = MapsDataBase::GetMap(mapId); map.isOpen) {
+            MapsDataLoader::SaveCompleteTasksCount(map, 0);
+            Stars::location().SetAmount(mapId, 0);
+        }
+    }
+    Extentions::SetResetsCount(Extentions::ResetsCount() + 1);
+    ResetBonusPrefs::ForgetIsRefreshingAll();
+    platform::Prefs().Flush();
 }
 
 void RedrawLevelRewards(refactored::MapData& map) {
@@ -74,6 +82,17 @@ void BookLocationReset(refactored::MapData& map) {
     platform::Prefs().Flush();
 }
 
+/// Writes the progress files and the skins first, then books the refresh: it may be done again until it is booked.
+void RefreshEveryLocation() {
+    for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
+        if (refactored::MapData& map = MapsDataBase::GetMap(mapId); map.isOpen) RenewTasks(map);
+    }
+    SkinsDataBase& skins = ApplicationController::skinsData();
+    for (BaseSkin& skin : skins.data) skin.level = 0;
+    skins.SaveData();
+    BookRefresh();
+}
+
 }  // namespace
 
 void ProgressReset::BeginLocationReset(int mapId) {
@@ -96,20 +115,14 @@ void ProgressReset::FinishCutShortReset() {
     }
 }
 
+void ProgressReset::FinishCutShortRefresh() {
+    if (ResetBonusPrefs::LoadIsRefreshingAll()) RefreshEveryLocation();
+}
+
 void ProgressReset::RefreshTasksAndSkins() {
     BaseAnalyticsController::SendCustom("TaskRefresh", {{"Action", "DoRefresh"}});
-    for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
-        if (refactored::MapData& map = MapsDataBase::GetMap(mapId); map.isOpen) {
-            RenewTasks(map);
-            ClearCompletedTasks(map);
-        }
-    }
-
-    SkinsDataBase& skins = ApplicationController::skinsData();
-    for (BaseSkin& skin : skins.data) skin.level = 0;
-    skins.SaveData();
-
-    Extentions::SetResetsCount(Extentions::ResetsCount() + 1);
+    ResetBonusPrefs::SaveIsRefreshingAll();
+    RefreshEveryLocation();
     GPGS_Controller::SendResultToLeaderboard(Extentions::ResetsCount(), kResetsLeaderboardId);
 }
 

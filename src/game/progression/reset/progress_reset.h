@@ -16,7 +16,10 @@ public:
     static void ResetLocation(int mapId);
     /// At start, once the progress is loaded: finishes a reset that was begun and not booked.
     static void FinishCutShortReset();
-    /// Every open location gets new tasks, with its levels left open, and every skin returns to its first level.
+    /// At start, once the skins are loaded too: finishes a refresh of every location that was begun and not booked.
+    static void FinishCutShortRefresh();
+    /// Every open location gets new tasks, with its levels left open, and every skin returns to its first level. A
+    /// mark stored first, and ended with the counts and stars in one commit, lets a start finish it if it is cut short.
     static void RefreshTasksAndSkins();
 
     /// What a location's reset pays; nothing for a bonus that is not counted.

@@ -17,6 +17,15 @@ public:
     /// Left to the commit that books the reset.
     static void ForgetResettingMapId() { platform::Prefs().DeleteKey(kResettingMapId); }
 
+    /// Whether a refresh of every location has begun and not yet been booked.
+    static bool LoadIsRefreshingAll() { return platform::Prefs().HasKey(kRefreshingAll); }
+    /// Stored at once, as the location's mark is.
+    static void SaveIsRefreshingAll() {
+        platform::Prefs().SetBool(kRefreshingAll, true);
+        platform::Prefs().Flush();
+    }
+    static void ForgetIsRefreshingAll() { platform::Prefs().DeleteKey(kRefreshingAll); }
+
     static bool LoadIsHaveUnclaimedReward() { return platform::Prefs().GetBool(kIsWaiting); }
     static void SaveIsHaveUnclaimedReward(bool isWaiting) { platform::Prefs().SetBool(kIsWaiting, isWaiting); }
     /// -1 when there has been no reset.
@@ -27,6 +36,7 @@ private:
     static constexpr std::string_view kIsWaiting = "IsHaveUnclaimedResetBonus";
     static constexpr std::string_view kMapId = "UnclaimedBonusMapId";
     static constexpr std::string_view kResettingMapId = "ResettingMapId";
+    static constexpr std::string_view kRefreshingAll = "RefreshingAllTasks";
 };
 
 }  // namespace nebrix

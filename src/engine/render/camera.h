@@ -37,7 +37,6 @@ public:
     float aspect() const;
     /// Pixels from the bottom left, and in z the distance ahead of the camera (negative behind it).
     Vec3 WorldToScreen(Vec3 point) const { return view().ToScreen(point); }
-    Vec3 ScreenToWorld(Vec3 point) const { return view().ToWorld(point); }
 
     /// For the renderer: the cameras that draw this frame, by rising `order`. Uses up their RenderOnce.
     static std::vector<Camera*> TakeDue();

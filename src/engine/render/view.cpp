@@ -39,9 +39,4 @@ Vec3 View::ToScreen(Vec3 point) const {
     return {Vec2(_size) / 2.f + Vec2(local) * PixelsPerUnit(point), local.z};
 }
 
-Vec3 View::ToWorld(Vec3 screenPoint) const {
-    const Vec3 ahead = _position + forward() * screenPoint.z;
-    return ahead + _rotation * Vec3((Vec2(screenPoint) - Vec2(_size) / 2.f) / PixelsPerUnit(ahead), 0);
-}
-
 }  // namespace engine

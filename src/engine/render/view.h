@@ -37,8 +37,6 @@ public:
     float PixelsPerUnit(Vec3 point) const;
     /// Pixels from the bottom left, and in z the distance ahead of the camera (negative behind it).
     Vec3 ToScreen(Vec3 point) const;
-    /// The inverse of ToScreen.
-    Vec3 ToWorld(Vec3 screenPoint) const;
 
 private:
     Vec3 _position;

@@ -17,7 +17,6 @@ namespace engine {
 struct SceneLoad::State {
     int buildIndex;
     Task<std::shared_ptr<NodeDefinition>> definition;
-    bool heldBack = false;
     bool done = false;
 };
 
@@ -66,14 +65,6 @@ const DataCheck kSceneCheck("scenes",
                             [](const std::string& path) { TreeBuilder::Build(*ExpandScene(BuildIndexOf(path))); });
 
 }  // namespace
-
-void SceneLoad::HoldBack(bool held) const {
-    _state->heldBack = held;
-}
-
-bool SceneLoad::IsReady() const {
-    return _state->done || _state->definition.IsDone();
-}
 
 bool SceneLoad::IsDone() const {
     return _state->done;
@@ -127,7 +118,7 @@ void Scenes::ActivateReadyLoad() {
     Stage& stage = TheStage();
     if (stage.loads.empty() || World::IsHeld()) return;
     const std::shared_ptr<SceneLoad::State> load = stage.loads.front();
-    if (load->heldBack || !load->definition.IsDone()) return;
+    if (!load->definition.IsDone()) return;
     stage.loads.pop_front();
 
     // Whatever the old scene creates on its way out goes with it.

@@ -14,9 +14,6 @@ public:
     struct State;
     explicit SceneLoad(std::shared_ptr<State> state) : _state(std::move(state)) {}
 
-    /// While held back, the old scene keeps running even though the new one is ready.
-    void HoldBack(bool held) const;
-    bool IsReady() const;
     bool IsDone() const;
 
     Wait operator co_await() const;

@@ -175,14 +175,6 @@ Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
     return Place(atSeconds, tween);
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
-    return Append(Timer(nullptr, seconds));
-}
-
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    return Append(Timer(nullptr, 0).OnComplete(std::move(callback)));
-}
-
 Sequence& Sequence::Place(double at, const Tween& tween) {
     const auto state = _state.lock();
     const auto part = tween._state.lock();

@@ -109,8 +109,6 @@ public:
     /// Together with the part appended last.
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float atSeconds, const Tween& tween);
-    Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
 
 private:
     Sequence& Place(double at, const Tween& tween);

@@ -151,10 +151,5 @@ TEST_F(RendererTest, APictureFitsItsModelOnNothing) {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
-TEST_F(RendererTest, ScreenPointsMapBackToTheWorld) {
-    const Vec3 point(3, 1, -4);
-    EXPECT_LT(glm::distance(Camera::main()->ScreenToWorld(Camera::main()->WorldToScreen(point)), point), 1e-3f);
-}
-
 }  // namespace
 }  // namespace engine

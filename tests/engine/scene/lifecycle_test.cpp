@@ -149,15 +149,9 @@ TEST(Scenes, TheOldSceneGoesBeforeTheNewOneWakesAndKeptNodesStay) {
     Scenes::onLoaded().Connect(&listener, [](int index) { trace += fmt::format("loaded{} ", index); });
 
     const SceneLoad load = Scenes::Load(90);
-    load.HoldBack(true);
-    RunFrames(3);
-    EXPECT_TRUE(load.IsReady());
-    EXPECT_EQ(TakeTrace(), "old.create ");
-
-    load.HoldBack(false);
-    RunFrames();
-    EXPECT_EQ(TakeTrace(), "old.destroy unloaded Next.create Next.enable Next.start loaded90 Next.update Next.late ");
-    EXPECT_TRUE(load.IsDone());
+    ASSERT_TRUE(harness::RunUntil([&] { return load.IsDone(); }));
+    EXPECT_EQ(TakeTrace(),
+              "old.create old.destroy unloaded Next.create Next.enable Next.start loaded90 Next.update Next.late ");
     EXPECT_TRUE(kept);
 }
 

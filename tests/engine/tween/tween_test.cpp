@@ -61,12 +61,12 @@ TEST_F(TweenTest, LoopsBackAndForthInRealTime) {
 
 TEST_F(TweenTest, ASequencePlaysItsPartsInTurnInEveryLoop) {
     Sequence(node.get())
-        .AppendCallback(Note("<"))
+        .Append(Tween::Timer(nullptr, 0).OnComplete(Note("<")))
         .Append(SlideTo(2, 1))
         .Join(ScaleTo(*node, 3, 0.5f))
-        .AppendInterval(1)
+        .Append(Tween::Timer(nullptr, 1))
         .Append(SlideTo(10, 1))
-        .AppendCallback(Note(">"))
+        .Append(Tween::Timer(nullptr, 0).OnComplete(Note(">")))
         .Loops(2)
         .OnComplete(Note("done"));
     ExpectAfter(0.5f, 1);

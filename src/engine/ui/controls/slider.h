@@ -16,8 +16,6 @@ public:
     float value() const { return _value; }
     /// Kept within the range. Notifies when the value changes.
     void SetValue(float value);
-    float minValue() const { return _min; }
-    float maxValue() const { return _max; }
 
 private:
     void OnCreate() override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/host/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
@@ -20,7 +22,8 @@ private:
 };
 ENGINE_COMPONENT(CompletedDailyTasksMessageView);
 
-/// Announces completed daily tasks with a toast from the top edge: at once, and in turn those that were waiting.
+/// Announces completed daily tasks with a toast from the top edge: at once, below those still on screen so that none
+/// covers another, and in turn those that were waiting.
 class CompletedDailyTaskMassageController final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
@@ -36,6 +39,13 @@ private:
     static constexpr engine::Vec2 kShown{0, -350};
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kHoldSeconds = 1.5f;
+    static constexpr float kGap = 16;
+
+    /// A toast on screen, and its place in the column of toasts, 0 at the top.
+    struct Message {
+        engine::Ref<View> view;
+        int slot = 0;
+    };
 
     void OnStart() override {
         DailyTasks::completedTasksStack().onTaskAddedToStack.Connect(
@@ -45,8 +55,8 @@ private:
 
     // The toasts lie on the overlay canvas, which outlives the scene.
     void OnDestroy() override {
-        for (const engine::Ref<View>& message : _messages) {
-            if (message) message->node().Destroy();
+        for (const Message& message : _messages) {
+            if (message.view) message.view->node().Destroy();
         }
     }
 
@@ -61,16 +71,32 @@ private:
         View& message = _message.Instantiate(*ApplicationController::overlayCanvas);
         message.Initialize(*task);
         if (!engine::Screen::IsLandscape()) message.node().SetLocalScale(engine::Vec3(0.9f));
-        _messages.emplace_back(message);
-        StartRoutine(Animate(message));
+        const int slot = FreeSlot();
+        _messages.push_back({message, slot});
+        StartRoutine(Animate(message, slot));
     }
 
-    engine::Routine Animate(engine::Ref<View> message) {
+    /// The highest place that no toast on screen takes.
+    int FreeSlot() const {
+        int slot = 0;
+        while (std::ranges::any_of(_messages, [slot](const Message& message) { return message.slot == slot; })) ++slot;
+        return slot;
+    }
+
+    static engine::Vec2 ShownAt(const View& message, int slot) {
+        const float height = message.rect().size().y * message.node().localScale().y;
+        return kShown - engine::Vec2(0, static_cast<float>(slot) * (height + kGap));
+    }
+
+    engine::Routine Animate(engine::Ref<View> message, int slot) {
         message->rect().SetAnchoredPosition(kHidden);
-        co_await message->rect().Move(kShown, kSlideSeconds).Ease(_inMessageAnimation.curve).Unscaled();
+        co_await message->rect()
+            .Move(ShownAt(*message, slot), kSlideSeconds)
+            .Ease(_inMessageAnimation.curve)
+            .Unscaled();
         co_await engine::RealSeconds(kHoldSeconds);
         co_await message->rect().Move(kHidden, kSlideSeconds).Ease(_outMessageAnimation.curve).Unscaled();
-        std::erase(_messages, message);
+        std::erase_if(_messages, [&message](const Message& shown) { return shown.view == message; });
         message->node().Destroy();
         ShowNextMessage();
     }
@@ -79,7 +105,7 @@ private:
     float _startDelay = 0;
     CurveDropDown _inMessageAnimation;
     CurveDropDown _outMessageAnimation;
-    std::vector<engine::Ref<View>> _messages;
+    std::vector<Message> _messages;
 };
 ENGINE_COMPONENT(CompletedDailyTaskMassageController);
 

@@ -99,6 +99,9 @@ class Location:
 
     @property
     def story(self):
+        """A location whose levels are not written yet has none."""
+        if not (CATALOGUES / f"Story/{self.name}.yaml").exists():
+            return {"levels": [], "levelRewards": {}}
         return catalogue(f"Story/{self.name}")
 
     def blocks(self):

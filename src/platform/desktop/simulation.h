@@ -28,7 +28,8 @@ Preferences& ServiceState();
 void PublishRemoteValue(std::string key, std::string value);
 /// As if the player had answered the consent form.
 void RememberConsent(bool given);
-/// As if the store had refunded a purchase of this product. The game hears of it in the next frame.
+/// As if the store had refunded a purchase of this product. The game hears of it in the next frame, and at each
+/// start until it acknowledges it.
 void RefundPurchase(const std::string& productId);
 
 /// Each event that the first analytics sink takes, and each link that is opened.

@@ -8,13 +8,12 @@
 #include "game/core/windows/pop_up_controller.h"
 #include "game/core/windows/ui_overlay_canvas.h"
 #include "game/economy/energy/game_energy.h"
-#include "game/services/shop/products/buy_handler.h"
+#include "game/services/shop/refunds.h"
 #include "game/services/shop/window/iap_window.h"
 #include "game/services/vip/vip_package_handler.h"
 #include "game/services/vip/vip_promo.h"
 #include "game/ui/menus/ui_overlays_controller.h"
 #include "game/ui/tutorial/tutorial_pop_ups.h"
-#include "platform/store.h"
 
 namespace nebrix {
 namespace {
@@ -23,21 +22,6 @@ constexpr std::string_view MAP_SCENE_NAME = "Map";
 
 bool IsOnMap() {
     return engine::Scenes::NameOf(engine::Scenes::currentIndex()) == MAP_SCENE_NAME;
-}
-
-engine::Routine RefundOnceSceneStands(std::string productId) {
-    while (SceneTransition::IsUnderWay()) co_await engine::NextFrame();
-    BuyHandler::Refund(productId);
-}
-
-/// What a refund takes back may send the player elsewhere, which a change of scene under way would not hear of: it
-/// waits for the new scene to stand.
-void TakeRefund(const std::string& productId) {
-    if (SceneTransition::IsUnderWay()) {
-        engine::Runner::Start(RefundOnceSceneStands(productId));
-    } else {
-        BuyHandler::Refund(productId);
-    }
 }
 
 class IAPInitializer final : public UIOverlayInitializer {
@@ -81,7 +65,7 @@ void IAPContext::Init() {
         if (IsOnMap()) ShowVIPDailyWindow();
     });
     engine::Scenes::onLoaded().Connect(this, [this](int) { OnLoadScene(); });
-    platform::Store::SetRefundListener(TakeRefund);
+    Refunds::Listen();
 }
 
 template <class Window>

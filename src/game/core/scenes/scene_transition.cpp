@@ -22,6 +22,8 @@ constexpr float kMaxConsentSeconds = 5;
 
 enum class Phase { Idle, Leaving, Arriving };
 Phase phase = Phase::Idle;
+/// The build index of the match's scene that arrived last, which a later start finds gone.
+int matchScene = -1;
 
 /// Frees the router however a transition ends, also by an error.
 struct Turn {
@@ -66,6 +68,7 @@ engine::Routine LoadScene(SceneTransition transition) {
 
     phase = Phase::Arriving;
     co_await engine::Scenes::Load(scene);
+    matchScene = transition.kind == Kind::Menu ? -1 : scene;
     if (transition.kind == Kind::Menu) {
         engine::Time::SetScale(1);
         co_await engine::NextFrame();
@@ -96,6 +99,10 @@ void SceneTransition::Start(SceneTransition transition) {
 
 bool SceneTransition::IsUnderWay() {
     return phase != Phase::Idle;
+}
+
+bool SceneTransition::IsAtMatch() {
+    return matchScene == engine::Scenes::currentIndex();
 }
 
 engine::Routine SceneTransition::WaitForConsent() {

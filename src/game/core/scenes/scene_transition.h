@@ -23,6 +23,8 @@ struct SceneTransition {
     /// and waits its turn when asked for by the scene that is arriving.
     static void Start(SceneTransition transition);
     static bool IsUnderWay();
+    /// Whether the last scene that arrived is a match's, of any kind but Menu.
+    static bool IsAtMatch();
     /// Until the advertising consent has an outcome, but for a few seconds at most, not counting those in which its
     /// form is on screen.
     static engine::Routine WaitForConsent();

@@ -15,6 +15,7 @@
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/analytics/base_analytics_controller.h"
+#include "game/services/shop/refunds.h"
 #include "game/ui/top_bar/top_bar_view.h"
 #include "game/ui/tutorial/tutorial_controller.h"
 #include "platform/preferences.h"
@@ -88,6 +89,13 @@ int SelectFirstLevel() {
     MapsDataBase::currentMap = 0;
     MapsDataBase::currentLevel = MapNavigationPrefs::LoadLastPlayerLevel();
     return StartGame::GetFirstSceneId();
+}
+
+/// Takes in the refunds that waited for the match's end. One may have closed its location, which has no next match.
+bool IsPlayedLocationTakenBack() {
+    const int played = MapsDataBase::currentMap;
+    Refunds::TakeWaiting();
+    return !MapsDataBase::GetMap(played).isOpen.value();
 }
 
 void LaunchOnAutopilotForReward(std::function<void()> launch) {
@@ -172,6 +180,7 @@ void StartGame::LoadComics() {
 }
 
 void StartGame::UnloadLocation() {
+    Refunds::TakeWaiting();
     if (LevelSelection::TutorialOnItsLocation()) {
         App::currentLocation = Locations::Tutorial;
     } else {
@@ -184,6 +193,7 @@ void StartGame::UnloadLocation() {
 }
 
 void StartGame::NextLocation() {
+    Refunds::TakeWaiting();
     Extentions::StartFirstAds();
     MapsDataBase::ResetUncompletedTasksProgress();
     LoadMap();
@@ -192,6 +202,7 @@ void StartGame::NextLocation() {
 }
 
 void StartGame::UnloadEventMode() {
+    Refunds::TakeWaiting();
     App::currentLocation = SelectedMap().locationType;
     LoadMap();
 }
@@ -246,10 +257,12 @@ void StartGame::PlayMatchWithAuto() {
 
 void StartGame::NextMatch() {
     if (LevelSelection::TutorialOnItsLocation()) return NextTutorialMatch();
+    if (IsPlayedLocationTakenBack()) return UnloadLocation();
     if (GameEnergy::IsHaveEnoughtEnergy()) ResetInPlace(SelectStoryLevel);
 }
 
 void StartGame::NextMatchWithAuto() {
+    if (!LevelSelection::TutorialOnItsLocation() && IsPlayedLocationTakenBack()) return UnloadLocation();
     LaunchOnAutopilotForReward([] {
         if (LevelSelection::TutorialOnItsLocation()) {
             NextTutorialMatch();

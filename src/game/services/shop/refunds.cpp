@@ -29,12 +29,12 @@ bool IsTaken(const Refund& refund) {
     return refund.id <= Prefs().GetInt(kLastRefundKey);
 }
 
-bool IsSceneStanding() {
-    return !SceneTransition::IsUnderWay();
+bool IsMenuStanding() {
+    return !SceneTransition::IsUnderWay() && !SceneTransition::IsAtMatch();
 }
 
-engine::Routine TakeOnceSceneStands() {
-    while (!IsSceneStanding()) co_await engine::NextFrame();
+engine::Routine TakeOnceMenuStands() {
+    while (!IsMenuStanding()) co_await engine::NextFrame();
     Refunds::TakeWaiting();
 }
 
@@ -52,7 +52,7 @@ void Hear(const Refund& refund) {
     std::vector<Refund>& waiting = Waiting();
     if (std::ranges::any_of(waiting, [&refund](const Refund& each) { return each.id == refund.id; })) return;
     waiting.push_back(refund);
-    engine::Runner::Start(TakeOnceSceneStands());
+    engine::Runner::Start(TakeOnceMenuStands());
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void Refunds::TakeWaiting() {
         waiting.erase(waiting.begin());
         Take(refund);
     }
-    if (!waiting.empty()) engine::Runner::Start(TakeOnceSceneStands());
+    if (!waiting.empty()) engine::Runner::Start(TakeOnceMenuStands());
 }
 
 }  // namespace nebrix

@@ -11,9 +11,11 @@
 #include "game/economy/rewards/bonus_extension.h"
 #include "game/economy/rewards/bonus_popup.h"
 #include "game/economy/rewards/bonuses_base.h"
+#include "game/economy/rewards/kinds/bonus_gift.h"
 #include "game/economy/rewards/kinds/currency_bonuses.h"
 #include "game/economy/rewards/opened_content_stack.h"
 #include "game/economy/rewards/reward_link.h"
+#include "game/match/difficulty/game_difficulty.h"
 #include "game/skins/skins_data_base.h"
 #include "game/ui/top_bar/top_bar_view.h"
 #include "platform/preferences.h"
@@ -82,6 +84,42 @@ TEST_F(Rewards, APackShowsOnePopupAtATimeAndHoldsTheBackKeyUntilTheLast) {
     EXPECT_EQ(BoostersController::GetBoostersCount(BoosterType::Magneto), 2);
     EXPECT_EQ(World::Find<BonusPopup>(), nullptr);
     EXPECT_FALSE(App::backButton().isMuted());
+}
+
+// A game that ends between a pack's popups leaves the rest to the next start, at the amounts that the pack promised
+// whatever the reward multiplier has become since; an older save's base amounts are scaled as that save's game did.
+TEST_F(Rewards, APackCutShortShowsTheRestAtTheNextStartAsPromised) {
+    const auto nextStart = [](int difficultyLevel) {
+        for (BonusPopup* popup : World::FindAll<BonusPopup>()) popup->node().Destroy();
+        harness::RunFrames(1);
+        GameDifficulty::TestToolsSetDifficultyLevel(difficultyLevel);
+        BonusGift::ShowUnclaimed();
+    };
+    const auto boosters = [](BoosterType type) { return BoostersController::GetBoostersCount(type); };
+    const int gems = Money::hardMoney().count();
+    const int magnets = boosters(BoosterType::Magneto);
+    const int frost = boosters(BoosterType::Freeze);
+    GameDifficulty::TestToolsSetDifficultyLevel(0);
+    Named("rewards/gift_large").ShowBonusPopup(true);
+    Claim();
+    nextStart(8);
+    for (int piece = 0; piece < 3; ++piece) Claim();
+    EXPECT_EQ(Money::hardMoney().count(), gems + 5);
+    EXPECT_EQ(boosters(BoosterType::Magneto), magnets + 3);
+    EXPECT_EQ(boosters(BoosterType::Freeze), frost + 3);
+    nextStart(8);
+    EXPECT_EQ(World::Find<BonusPopup>(), nullptr);
+
+    platform::Prefs().SetString("UnclaimedPackPieces", "500 coins;2 Magneto");
+    nextStart(8);
+    const int coins = Money::softMoney().count();
+    Claim();
+    nextStart(8);
+    Claim();
+    EXPECT_EQ(Money::softMoney().count(), coins + 900);
+    EXPECT_EQ(boosters(BoosterType::Magneto), magnets + 3 + 4);
+    nextStart(8);
+    EXPECT_EQ(World::Find<BonusPopup>(), nullptr);
 }
 
 TEST_F(Rewards, OnlySmallSumsOfMoneyOfferAMultipliedClaimAndOnlyAfterTheFirstSpin) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/base/log.h"
 #include "engine/base/text_format.h"
 #include "engine/data/codecs.h"
 #include "engine/scene/node.h"
@@ -18,38 +19,47 @@
 namespace nebrix {
 namespace {
 
-void AdjustForPack(BaseBonus& copy) {
+/// A piece of a pack as the player is shown it and granted it: boosters grow with the difficulty's reward multiplier,
+/// coins with every skin opened and then with that multiplier, gems not at all. Only these are kept this way, which is
+/// all that packs hold.
+std::optional<RewardLink> Promised(const BaseBonus& piece) {
     const float multiplier = GameDifficulty::GetCurrentGlobalParameters().rewardsMultiplier;
-    if (auto* boosters = dynamic_cast<BonusAddBooster*>(&copy)) {
-        boosters->SetAdjustedCount(BonusExtension::ScaleBoosters(boosters->amount(), multiplier));
-        return;
-    }
-    copy.AdjustAmountToSkinsOpened();
-    if (auto* coins = dynamic_cast<BonusAddZints*>(&copy)) {
-        coins->SetAdjustedCount(BonusExtension::ScaleCoins(coins->GetShowedAmount(), multiplier));
-    }
-}
-
-// The pieces of packs that are still to be claimed after the first, as "500 coins;2 Magneto". Each claim books its
-// own piece in the frame's save, so a game that ends between a pack's popups shows the rest at the next start.
-constexpr std::string_view kUnclaimedPieces = "UnclaimedPackPieces";
-
-/// Only coins, gems and boosters are kept this way, which is all that packs hold.
-std::optional<RewardLink> LinkOf(const BaseBonus& piece) {
     if (const auto* booster = dynamic_cast<const BonusAddBooster*>(&piece)) {
-        return RewardLink{engine::EnumName(booster->designedType()), booster->amount()};
+        return RewardLink{engine::EnumName(booster->designedType()),
+                          BonusExtension::ScaleBoosters(booster->amount(), multiplier)};
     }
-    if (const auto* coins = dynamic_cast<const BonusAddZints*>(&piece)) return RewardLink{"coins", coins->amount()};
-    if (const auto* gems = dynamic_cast<const BonusAddHardMoney*>(&piece)) return RewardLink{"gems", gems->amount()};
+    if (const auto* coins = dynamic_cast<const BonusAddZints*>(&piece)) {
+        const int grown = BonusExtension::GetNewBonusValue(coins->amount(), BonusExtension::AdditionalSkinsOpened());
+        return RewardLink{"coins", BonusExtension::ScaleCoins(grown, multiplier)};
+    }
+    if (const auto* gems = dynamic_cast<const BonusAddHardMoney*>(&piece)) {
+        return RewardLink{"gems", gems->GetShowedAmount()};
+    }
     return std::nullopt;
 }
 
-/// What the store holds in a form that LinkOf gives; the rest is dropped.
-std::vector<RewardLink> LoadUnclaimed() {
+// The pieces of packs that are still to be claimed after the first, as the player is shown them: "650 coins;2
+// Magneto". Each claim books its own piece in the frame's save, so a game that ends between a pack's popups shows the
+// rest at the next start, at the same amounts.
+constexpr std::string_view kUnclaimedPieces = "UnclaimedPackPiecesAsShown";
+// Where older saves kept them, at their base amounts.
+constexpr std::string_view kUnclaimedBasePieces = "UnclaimedPackPieces";
+
+/// The links of a stored list that are coins, gems or boosters; the rest is dropped.
+std::vector<RewardLink> ParsePieces(std::string_view key) {
     std::vector<RewardLink> links;
-    for (const std::string& text : engine::Split(platform::Prefs().GetString(kUnclaimedPieces), ';')) {
+    for (const std::string& text : engine::Split(platform::Prefs().GetString(key), ';')) {
         const std::optional<RewardLink> link = RewardLink::Parse(text);
         if (link && (link->name == "coins" || link->name == "gems" || link->booster())) links.push_back(*link);
+    }
+    return links;
+}
+
+/// Base amounts of an older save are scaled as a pack scales them, as that save's game would have shown them.
+std::vector<RewardLink> LoadUnclaimed() {
+    std::vector<RewardLink> links = ParsePieces(kUnclaimedPieces);
+    for (const RewardLink& base : ParsePieces(kUnclaimedBasePieces)) {
+        if (std::optional<RewardLink> link = Promised(base.ToTemplate().prototype())) links.push_back(*link);
     }
     return links;
 }
@@ -58,6 +68,7 @@ void SaveUnclaimed(const std::vector<RewardLink>& links) {
     std::vector<std::string> texts;
     texts.reserve(links.size());
     for (const RewardLink& link : links) texts.push_back(fmt::format("{} {}", link.count, link.name));
+    platform::Prefs().DeleteKey(kUnclaimedBasePieces);
     if (texts.empty()) {
         platform::Prefs().DeleteKey(kUnclaimedPieces);
     } else {
@@ -65,20 +76,17 @@ void SaveUnclaimed(const std::vector<RewardLink>& links) {
     }
 }
 
-/// Weak, as the pack that holds them may go while its popups show.
-using Pieces = std::vector<engine::Ref<const BaseBonus>>;
+using Pieces = std::vector<RewardLink>;
 
 void NoteUnclaimed(const Pieces& pieces, size_t from) {
     std::vector<RewardLink> links = LoadUnclaimed();
-    for (size_t index = from; index < pieces.size(); ++index) {
-        if (std::optional<RewardLink> link = LinkOf(*pieces[index])) links.push_back(*link);
-    }
+    links.insert(links.end(), pieces.begin() + static_cast<std::ptrdiff_t>(from), pieces.end());
     SaveUnclaimed(links);
 }
 
-void ForgetUnclaimed(const BaseBonus& piece) {
+void ForgetUnclaimed(const RewardLink& piece) {
     std::vector<RewardLink> links = LoadUnclaimed();
-    const auto found = std::ranges::find(links, LinkOf(piece));
+    const auto found = std::ranges::find(links, piece);
     if (found == links.end()) return;
     links.erase(found);
     SaveUnclaimed(links);
@@ -88,10 +96,10 @@ void ForgetUnclaimed(const BaseBonus& piece) {
 /// unclaimed; every later claim forgets its own piece.
 BonusPopup* ShowFrom(Pieces pieces, size_t index, bool isNoted) {
     if (index >= pieces.size()) return nullptr;
-    BonusPopup* popup = pieces[index]->ShowBonusPopup(AdjustForPack, true);
+    BonusPopup* popup = pieces[index].ToTemplate().prototype().ShowBonusPopup(true);
     if (!popup) return nullptr;
     popup->AddOnClaimCallback([pieces, index, isNoted] {
-        isNoted ? ForgetUnclaimed(*pieces[index]) : NoteUnclaimed(pieces, index + 1);
+        isNoted ? ForgetUnclaimed(pieces[index]) : NoteUnclaimed(pieces, index + 1);
         ShowFrom(pieces, index + 1, true);
     });
     return popup;
@@ -120,15 +128,21 @@ void BonusGift::AdjustAmountToSkinsOpened() {
 }
 
 BonusPopup* BonusGift::ShowBonusPopup(const Adjust&, bool) const {
-    return ShowFrom(Pieces(_bonuses.begin(), _bonuses.end()), 0, false);
+    Pieces pieces;
+    for (const engine::Ref<BaseBonus>& bonus : _bonuses) {
+        if (std::optional<RewardLink> link = Promised(*bonus)) {
+            pieces.push_back(*link);
+        } else {
+            engine::Log::Error("A pack holds a reward that it cannot keep: {}", bonus->node().name());
+        }
+    }
+    return ShowFrom(std::move(pieces), 0, false);
 }
 
 void BonusGift::ShowUnclaimed() {
     // A pack that still shows its popups has them noted too.
     if (engine::World::Find<BonusPopup>()) return;
-    Pieces pieces;
-    for (const RewardLink& link : LoadUnclaimed()) pieces.emplace_back(link.ToTemplate().prototype());
-    ShowFrom(std::move(pieces), 0, true);
+    ShowFrom(LoadUnclaimed(), 0, true);
 }
 
 }  // namespace nebrix

@@ -107,7 +107,20 @@ void IAPContext::ToNextDayVIP_TestTool() {
     package.OnNextDay();
 }
 
+void IAPContext::CloseWindows() {
+    const auto close = [](auto& link) {
+        if (auto* window = link.TryGetInstance()) window->Hide();
+    };
+    close(_windowFactory.window);
+    close(_windowFactory.vipPromoWindow);
+    close(_windowFactory.noADSPromoWindow);
+    close(_windowFactory.vipDailyWindow);
+}
+
 void IAPContext::OnLoadScene() {
+    // A window belongs to the screen that it opened over, also when that screen gave way without the player, as after
+    // a refund: the new scene knows nothing of it.
+    CloseWindows();
     PopUpController* popUps = ContextHUB<PopUpController>::TryGet();
     if (!popUps || !IsOnMap()) return;
     if (VIPPackageHandler::Instance().isHaveDailyReward()) {

@@ -61,6 +61,7 @@ private:
     Window& BringToFront(HardLink<Window>& link);
     void ShowVIPPromo(bool interactableFade);
     void ShowVIPDailyWindow();
+    void CloseWindows();
     void OnLoadScene();
 
     engine::Ref<engine::Node> _rootCanvas;

@@ -36,12 +36,18 @@ ACTIVITIES = {
     "wait": 1.0, "restart": 1.5,
     # The farm started over for a bonus.
     "refresh": 5.0,
+    # The Dino pack bought, and taken back by the store before, during or after a match.
+    "refund": 8.0,
 }
 # A refresh wants all of the location's tasks met, and a day since the last.
 FARM_TASKS = 45
 PREPARE = {"refresh": ("clock +90000", f"earn 0 {FARM_TASKS}", "wait 1")}
 # What the refresh sets back: the farm's completed tasks and its stars.
 FARM_COMPLETED, FARM_STARS = "Map_0_CompleteTasks", "LocationStars__0"
+# The pack that a refund takes back, what records that it is owned, and the store's count of its refunds and those that
+# wait to be acknowledged.
+REFUNDED, REFUNDED_KEY = "org.nebrix.game.dinopack", "Dino"
+STORE_REFUNDS, STORE_LAST_REFUND, TAKEN_REFUND = "store/refunds", "store/lastRefund", "LastRefundId"
 # The purchases that buy the same for the same price every time.
 SAME_EACH_TIME = ("coins", "upgrade", "pack", "skin")
 LEVELS = 15
@@ -81,6 +87,11 @@ def activity_lines(name, level, dice):
         # The map loads again before its bonus shows.
         return (*MAP, "tap LocationPreview/Reset", "wait 0.5", "?tap Buttons/Reset", "until shown BonusPopup 8",
                 "until scene Map", "dismiss", "wait 2", "tap BonusPopup/Buttons/Claim", "wait 0.6")
+    if name == "refund":
+        match = (f"level 0 {level}", "play 150")
+        at = dice.randrange(len(match) + 1)
+        return (*SHOP, "drag 270 850 270 600", "wait 1", "~tap DinoPack/Buy", "~until shown Confirm 3", "wait 0.4",
+                "~tap Confirm", "wait 1", "key Escape", *match[:at], f"refund {REFUNDED}", *match[at:])
     return {"wait": ("wait 4",), "restart": ("restart", MENU)}[name]
 
 
@@ -117,6 +128,31 @@ def kill_during(game, name, lines, delay):
     took = None if killed.is_set() else time.monotonic() - started
     timer.join()
     return took
+
+
+def refunds(game):
+    """Once the start menu stands: how many refunds the store made, and how many the game took in, once the store has
+    none left to deliver; and whether the refunded pack is owned."""
+    for _ in range(40):
+        stored = check(game.send("stored"), "stored")
+        if not stored["services"].get(STORE_REFUNDS):
+            break
+        check(game.send("wait 0.25"), "a refund taken in")
+    else:
+        raise Fault(f"the refunds {stored['services'][STORE_REFUNDS]!r} are never acknowledged")
+    prefs = stored["prefs"]
+    return stored["services"].get(STORE_LAST_REFUND) or 0, prefs.get(TAKEN_REFUND) or 0, prefs.get(REFUNDED_KEY) == 1
+
+
+def check_refunds(before, after):
+    """Every refund is taken in once: none is lost, none is taken twice, and what it took back is not owned."""
+    (made_before, _, owned_before), (made, taken, owned) = before, after
+    if taken != made:
+        raise Fault(f"the store made {made} refunds, and the game took in {taken}")
+    if made > made_before and owned:
+        raise Fault(f"{REFUNDED} is owned after its refund")
+    if made == made_before and owned_before and not owned:
+        raise Fault(f"{REFUNDED} was taken back without a refund")
 
 
 def met_tasks(game, levels):
@@ -207,12 +243,15 @@ def run(seed, options):
                 for line in PREPARE.get(name, ()):
                     check(game.send(line), f"to prepare {name}")
                 before = holdings(game)
+                refunds_before = refunds(game)
                 tasks_before = met_tasks(game, level + 1)
                 lines = activity_lines(name, level, dice)
                 if took := kill_during(game, name, lines, dice.uniform(0, seconds[name])):
                     seconds[name] = took
                 check(game.send("kill"), f"kill {kill} during {name}")
                 check(game.send(MENU), f"the start after kill {kill} during {name}")
+                refunds_after = refunds(game)
+                check_refunds(refunds_before, refunds_after)
                 after = holdings(game)
                 if losses := paid_for(before, after, name):
                     raise Fault(f"kill {kill} during {name} lost {', '.join(losses)}")

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "engine/base/folders.h"
 #include "engine/data/data_files.h"
@@ -18,10 +19,20 @@ void UseTownFixture() {
         (DataFiles::AddOverlay(Folders::data() / "../tests/fixtures/town"), true);
 }
 
+/// Of all the threads, the driver's included.
+double ProcessorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](timeval time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void TimeFrames(benchmark::State& state, Node& scene) {
     Screen::SetSize({540, 960});
     Renderer::DrawFrame();
+    const double start = ProcessorMs();
     for (auto _ : state) Renderer::DrawFrame();
+    state.counters["processor_ms"] = (ProcessorMs() - start) / static_cast<double>(state.iterations());
     state.counters["triangles"] = Renderer::stats().triangles;
     state.counters["draws"] = Renderer::stats().drawCalls;
     scene.Destroy();

@@ -200,6 +200,9 @@ void ScenePainter::Paint() {
                       &ScenePainter::PaintSeeThrough}) {
         (this->*pass)();
         gl::ResetState();
+        // A software driver starts to rasterise only at a flush: this way its threads fill the ground and the
+        // shadows, most of the screen, while this thread hands over the models.
+        if (pass == &ScenePainter::PaintGround || pass == &ScenePainter::PaintShadows) glFlush();
     }
     glBindSampler(1, 0);
     glFrontFace(GL_CCW);

@@ -23,8 +23,9 @@ PLAIN_KEEPERS = ("IsNoAdsPurchased",)
 BOOSTERS = tuple(re.findall(r"^    (\w+),", (ROOT / "src/game/boosters/booster_type.h").read_text(), re.M))
 # A skin's level, and whether it is owned: its state 0.
 SKIN_LEVEL, SKIN_STATE = re.compile(r"Level\d+"), re.compile(r"Opened\d+")
-# Pieces of a pack that were not claimed yet, which the map shows again: "500 coins;2 Magneto".
-UNCLAIMED_PIECES = "UnclaimedPackPieces"
+# Pieces of a pack that were not claimed yet, which the map shows again: "500 coins;2 Magneto", at the amounts shown,
+# and under the older key at their base amounts.
+UNCLAIMED_PIECES = ("UnclaimedPackPiecesAsShown", "UnclaimedPackPieces")
 PIECE_KEYS = {"coins": "Zints", "gems": "HardMoney"}
 
 
@@ -112,7 +113,7 @@ def keepers(stored):
                  or SKIN_LEVEL.fullmatch(key)})
     kept.update({f"owned {key}": value == 0 for key, value in prefs.items() if SKIN_STATE.fullmatch(key)})
     kept.update({f"plain {key}": stored["plain"].get(key) for key in PLAIN_KEEPERS})
-    for piece in str(prefs.get(UNCLAIMED_PIECES, "")).split(";"):
+    for piece in ";".join(str(prefs.get(key, "")) for key in UNCLAIMED_PIECES).split(";"):
         if len(words := piece.split()) == 2 and words[0].isdigit():
             key = PIECE_KEYS.get(words[1], words[1])
             kept[key] = (kept.get(key) or 0) + int(words[0])

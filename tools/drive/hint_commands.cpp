@@ -28,10 +28,6 @@ constexpr float kFaintest = 0.01f;
 constexpr float kCoverShare = 0.6f;
 constexpr float kOpaque = 0.75f;
 
-Rect WholeScreen() {
-    return {Vec2(0), Vec2(engine::Screen::size())};
-}
-
 std::string Locate(const Rect& box) {
     const Vec2 corner = FlipY(box.At({0, 1}));
     return fmt::format("[{:.0f}, {:.0f}, {:.0f}, {:.0f}]", corner.x, corner.y, box.width(), box.height());

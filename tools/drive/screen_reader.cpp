@@ -25,10 +25,6 @@ constexpr float kTolerance = 2;
 /// A control that covers this share of the screen is a backdrop or an overlay.
 constexpr float kOverlayShare = 0.6f;
 
-Rect WholeScreen() {
-    return {Vec2(0), Vec2(engine::Screen::size())};
-}
-
 bool IsOnScreenCanvas(const Shown& shown) {
     return shown.root->space() == engine::Canvas::Space::Screen;
 }
@@ -107,6 +103,10 @@ bool ShowsRawText(const Label& label) {
 
 Vec2 FlipY(Vec2 point) {
     return {point.x, engine::Screen::size().y - point.y};
+}
+
+Rect WholeScreen() {
+    return {Vec2(0), Vec2(engine::Screen::size())};
 }
 
 ScreenReader::ScreenReader() : _shown(engine::Interface::Collect()) {}

@@ -47,5 +47,6 @@ private:
 
 /// Between the engine's screen space and a screenshot's, whose origin is at the top left.
 engine::Vec2 FlipY(engine::Vec2 point);
+engine::Rect WholeScreen();
 
 }  // namespace drive

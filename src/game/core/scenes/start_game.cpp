@@ -91,13 +91,6 @@ int SelectFirstLevel() {
     return StartGame::GetFirstSceneId();
 }
 
-/// Takes in the refunds that waited for the match's end. One may have closed its location, which has no next match.
-bool IsPlayedLocationTakenBack() {
-    const int played = MapsDataBase::currentMap;
-    Refunds::TakeWaiting();
-    return !MapsDataBase::GetMap(played).isOpen.value();
-}
-
 void LaunchOnAutopilotForReward(std::function<void()> launch) {
     GameADS::TryShowReward([launch = std::move(launch)] {
         App::isAutoPlayGame = true;
@@ -255,14 +248,23 @@ void StartGame::PlayMatchWithAuto() {
     if (!LevelSelection::TutorialOnItsLocation()) LaunchOnAutopilotForReward([] { LoadLevel(SelectStoryLevel); });
 }
 
+bool StartGame::LeaveLocationTakenBack() {
+    if (LevelSelection::TutorialOnItsLocation()) return false;
+    const int played = MapsDataBase::currentMap;
+    Refunds::TakeWaiting();
+    if (MapsDataBase::GetMap(played).isOpen.value()) return false;
+    UnloadLocation();
+    return true;
+}
+
 void StartGame::NextMatch() {
     if (LevelSelection::TutorialOnItsLocation()) return NextTutorialMatch();
-    if (IsPlayedLocationTakenBack()) return UnloadLocation();
+    if (LeaveLocationTakenBack()) return;
     if (GameEnergy::IsHaveEnoughtEnergy()) ResetInPlace(SelectStoryLevel);
 }
 
 void StartGame::NextMatchWithAuto() {
-    if (!LevelSelection::TutorialOnItsLocation() && IsPlayedLocationTakenBack()) return UnloadLocation();
+    if (LeaveLocationTakenBack()) return;
     LaunchOnAutopilotForReward([] {
         if (LevelSelection::TutorialOnItsLocation()) {
             NextTutorialMatch();

@@ -52,6 +52,9 @@ public:
     /// The same on the scene that is loaded, which resets in place.
     static void NextMatch();
     static void NextMatchWithAuto();
+    /// Before another match on the same location: takes in the refunds that waited for the match's end, and leaves
+    /// for the map if one closed the location played. Whether it left.
+    static bool LeaveLocationTakenBack();
     static void NextTutorialMatch();
     /// Shows no advertisement.
     static void NextTutorialMatchWithAuto();

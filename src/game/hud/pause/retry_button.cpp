@@ -1,5 +1,6 @@
 #include "game/hud/pause/retry_button.h"
 
+#include "game/core/scenes/start_game.h"
 #include "game/economy/energy/energy_prefs.h"
 #include "game/economy/energy/game_energy.h"
 #include "game/hud/pause/confirm_panel.h"
@@ -28,6 +29,7 @@ void RestartController::TryLoseEnergyAndRestartLevel() const {
 }
 
 void RestartController::RestartLevel() const {
+    if (StartGame::LeaveLocationTakenBack()) return;
     _manager->ReplyGame();
 }
 

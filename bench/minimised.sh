@@ -45,8 +45,10 @@ until_state() {
     done
 }
 
-# The first screen, once the game has had time to load it.
-sleep 10
+# The first screen, once it stands.
+events=$scratch/saves/logs/events.jsonl
+repeat_until '"SceneLoaded"' sleep 0.5
+sleep 1
 shown=$(cores 10)
 xdotool windowminimize "$window"
 until_state Iconic

@@ -22,7 +22,8 @@ constexpr float kMaxConsentSeconds = 5;
 
 enum class Phase { Idle, Leaving, Arriving };
 Phase phase = Phase::Idle;
-/// The build index of the match's scene that arrived last, which a later start finds gone.
+/// The build index of the match's scene that arrived last, -1 after a menu's. A scene loaded since without the router
+/// is no match.
 int matchScene = -1;
 
 /// Frees the router however a transition ends, also by an error.

@@ -250,9 +250,10 @@ void StartGame::PlayMatchWithAuto() {
 
 bool StartGame::LeaveLocationTakenBack() {
     if (LevelSelection::TutorialOnItsLocation()) return false;
-    const int played = MapsDataBase::currentMap;
+    const refactored::MapData& map = MapsDataBase::GetMap(MapsDataBase::currentMap);
     Refunds::TakeWaiting();
-    if (MapsDataBase::GetMap(played).isOpen.value()) return false;
+    // An event's match may lie elsewhere than on the map that it was started from.
+    if (map.locationType != App::currentLocation || map.isOpen.value()) return false;
     UnloadLocation();
     return true;
 }

@@ -250,10 +250,9 @@ void StartGame::PlayMatchWithAuto() {
 
 bool StartGame::LeaveLocationTakenBack() {
     if (LevelSelection::TutorialOnItsLocation()) return false;
-    const refactored::MapData& map = MapsDataBase::GetMap(MapsDataBase::currentMap);
+    const int played = MapsDataBase::currentMap;
     Refunds::TakeWaiting();
-    // An event's match may lie elsewhere than on the map that it was started from.
-    if (map.locationType != App::currentLocation || map.isOpen.value()) return false;
+    if (MapsDataBase::GetMap(played).isOpen.value()) return false;
     UnloadLocation();
     return true;
 }

@@ -1,5 +1,6 @@
 // Small pieces of the booster screens.
 
+#include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "game/boosters/booster_container.h"
 
@@ -8,26 +9,29 @@ namespace {
 
 /// Says how many more coins the reward booster brings at its present level.
 class SetRewardUpBoosterText final : public engine::Component {
+    static constexpr std::string_view kTerm = "Boosters/RewardUpBonus";
+
     void OnCreate() override {
         const auto& level = GetCurrentBoosterCharacteristics<RewardUpBoosterCharacteristics>(BoosterType::RewardUp);
         const int percent = engine::RoundToInt((level.rewardMultiplier - 1) * 100);
-        node().Require<engine::Label>().SetText(engine::Format("+{0}%\nzints", percent));
+        auto& label = node().Require<engine::Label>();
+        label.SetTerm(kTerm);
+        label.SetParameter("$", percent);
     }
 };
 
+/// Lays what its kind does over the tile.
 class InfoButton final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
         fields.Required("info", _info);
         fields.Operation("DoOpenInfo", this, &InfoButton::DoOpenInfo);
-        fields.Operation("DoCloseInfo", this, &InfoButton::DoCloseInfo);
     }
 
 private:
-    void DoOpenInfo() { _info->SetActive(true); }
-    void DoCloseInfo() { _info->SetActive(false); }
+    void DoOpenInfo() { _info.Instantiate(node()); }
 
-    engine::Ref<engine::Node> _info;
+    engine::Template<> _info;
 };
 
 }  // namespace

@@ -19,6 +19,11 @@ BoosterType TypeOfTile(const engine::Node& within) {
     return engine::Ref(within.GetInParents<BoosterFace>())->boosterType();
 }
 
+/// Set once a kind was bought or tried from its tile.
+std::string TriedKey(BoosterType type) {
+    return "IsFirst" + engine::EnumName(type);
+}
+
 /// A tap on the tile takes the kind into the match, or out of it.
 class ChooseBoosterButton final : public engine::Component {
 public:
@@ -82,7 +87,6 @@ class BuyBooster final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
         fields.Required("priceText", _priceText);
-        fields.Required("info", _info);
         fields.Operation("DoBuyBooster", this, &BuyBooster::DoBuyBooster);
         fields.Operation("UpdatePrice", this, &BuyBooster::UpdatePrice);
     }
@@ -97,7 +101,6 @@ public:
 
 private:
     void OnCreate() override {
-        _info->SetActive(false);
         _price = BoostersController::GetBoosterPrice(type());
         _priceText->SetText(std::to_string(_price));
         Money::softMoney().onUpdateCount.Connect(this, [this](int) { UpdatePrice(); });
@@ -111,7 +114,7 @@ private:
 
     BoosterType type() const { return TypeOfTile(node()); }
     ChooseBoosterButton& toggle() const { return *node().GetInParents<ChooseBoosterButton>(); }
-    void MarkAsTried() const { platform::Prefs().SetInt("IsFirst" + engine::EnumName(type()), 1); }
+    void MarkAsTried() const { platform::Prefs().SetInt(TriedKey(type()), 1); }
 
     void UpdatePrice() {
         Extentions::SetAsPurchasable(*_priceText, node().Require<engine::Image>(), _price,
@@ -133,26 +136,28 @@ private:
     }
 
     engine::Ref<engine::Label> _priceText;
-    engine::Ref<engine::Node> _info;
     platform::ObscuredInt _price = 0;
 };
 
-/// The button of a free trial.
+/// The button of a free trial, offered once for each kind that is open.
 class TryBooster final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
-        fields.Required("buyBooster", _buyBooster);
         fields.Operation("DoTryBooster", this, &TryBooster::DoTryBooster);
     }
 
 private:
+    void OnEnable() override {
+        const BoosterType type = TypeOfTile(node());
+        const bool isOffered = BoostersController::IsBoosterOpened(type) && !platform::Prefs().HasKey(TriedKey(type));
+        node().SetActive(isOffered);
+    }
+
     void DoTryBooster() {
         AudioSystem::Play(AudioSystem::ui().buyLocation);
         Messenger::Broadcast(GameEvents::CloseInfoForm);
-        _buyBooster->TryBooster();
+        engine::Ref(node().GetInParents<BoosterView>()->node().GetInChildren<BuyBooster>())->TryBooster();
     }
-
-    engine::Ref<BuyBooster> _buyBooster;
 };
 
 /// Draws a buy form together on a landscape screen that is nearly square.

@@ -8,6 +8,10 @@ namespace {
 
 /// On a child of an information banner: slides the banner away after a while, or as soon as the next one appears.
 class CloseInfoView final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override { fields.Operation("OnClose", this, &CloseInfoView::MoveUp); }
+
+private:
     static constexpr float kShowSeconds = 3;
     static constexpr float kHiddenY = 100;
 

@@ -24,6 +24,7 @@
 #include "game/match/modes/base_game_mode_handler.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 #include "game/match/scene/change_light_color.h"
+#include "game/match/steering/camera_ray.h"
 #include "game/progression/store/maps_data_base.h"
 
 namespace drive {
@@ -71,6 +72,15 @@ nebrix::GameModeTypes ParseMode(const std::string& word) {
         }
     }
     throw Failure("there is no mode " + word);
+}
+
+/// The tag of each object that the match camera sees through.
+Json SeeThroughTags() {
+    Json tags = Json::array();
+    for (const auto* ray : engine::World::FindAll<nebrix::CameraRay>()) {
+        for (const engine::Node* hidden : ray->hiddenObjects()) tags.push_back(hidden->tag());
+    }
+    return tags;
 }
 
 Json DescribeHole(nebrix::IEatable& hole, bool isAlive) {
@@ -144,6 +154,7 @@ const Hook kMatchState(Hook::State, [](Json& state) {
                       {"pulled", std::ranges::count_if(engine::World::FindAll<nebrix::ObjScore>(),
                                                        [](const auto* food) { return food->isPulled(); })}};
     state["match"]["player"]["spirit"] = Match::player->isSpirit();
+    state["match"]["seeThrough"] = SeeThroughTags();
     if (Match::lightColor) state["match"]["light"] = Match::lightColor->node().Require<engine::Light>().color().ToHex();
 });
 

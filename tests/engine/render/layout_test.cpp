@@ -86,7 +86,9 @@ tag: obj
 BoxCollider: {}
 Cargo: {group: $group, color: $color}
 )");
-    harness::AddDataFile("layouts/base", "template: prop\ntints: {red: {color: Red}}\nkinds: {car bus: {group: Cars}}");
+    harness::AddDataFile("templates/wall", "tag: Wall\nBoxCollider: {isTrigger: true}");
+    harness::AddDataFile("layouts/base",
+                         "template: prop\nscenery: wall\ntints: {red: {color: Red}}\nkinds: {car bus: {group: Cars}}");
     harness::AddDataFile("layouts/yard", R"(
 import: [base]
 kinds:
@@ -113,6 +115,10 @@ main: |
     EXPECT_EQ(yard.child(3).position(), Vec3(5, 0, 0));
     EXPECT_EQ(yard.child(3).Require<BoxCollider>().size(), Model::Named("car")->bounds().size());
     EXPECT_TRUE(yard.child(6).Require<ModelRenderer>().IsLive());
+    // Decor is scenery, which a bare node is not.
+    EXPECT_EQ(yard.child(6).tag(), "Wall");
+    EXPECT_EQ(yard.child(6).Require<BoxCollider>().size(), Model::Named("bus")->bounds().size());
+    EXPECT_EQ(yard.child(4).Get<BoxCollider>(), nullptr);
 }
 
 TEST(Layout, FaultsNameTheirLine) {

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 const std::string kFolder = "layouts/";
-const Keywords kSettings{"import", "models", "template", "seed", "kinds", "tints"};
+const Keywords kSettings{"import", "models", "template", "scenery", "seed", "kinds", "tints"};
 const Keywords kNodeKeys{"use", "with", "tag", "layer", "active", "children"};
 
 std::span<const DataNode> ListAt(const DataNode& file, std::string_view key) {
@@ -67,12 +67,17 @@ const DataNode* LayoutFile::FindBlock(std::string_view name) const {
     return kSettings.contains(name) ? nullptr : Find(name);
 }
 
-DataNode LayoutFile::NodeData(const DataNode& kind, std::string_view tint, const DataNode& own, bool decor) const {
+DataNode LayoutFile::NodeData(const DataNode& kind, std::string_view tint, const DataNode& own, bool decor,
+                              bool hasModel) const {
     DataNode data = Over(own, kind);
     if (const DataNode* flag = data.Find("decor")) decor = decor || flag->AsBool();
     if (data.IsNull()) data = _files.front().WithEntries({});
     data = data.Without("model").Without("decor");
-    if (decor) return own.IsNull() ? data.WithEntries({}) : own;
+    if (decor) {
+        if (!own.IsNull()) return own;
+        const DataNode* scenery = hasModel ? Find("scenery") : nullptr;
+        return scenery ? data.WithEntries({{"use", *scenery}}) : data.WithEntries({});
+    }
 
     data = Over(data, Gather("tints", tint));
     if (const DataNode* base = Find("template")) data = data.LaidOver(base->WithEntries({{"use", *base}}));

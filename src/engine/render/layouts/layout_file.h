@@ -18,8 +18,10 @@ public:
     const DataNode* FindBlock(std::string_view name) const;
     /// All that `kinds` says of this name, as one map; null when it says nothing.
     DataNode Kind(std::string_view name) const { return Gather("kinds", name); }
-    /// A node's data, from a kind, the name of its first tint and its line's own data.
-    DataNode NodeData(const DataNode& kind, std::string_view tint, const DataNode& own, bool decor) const;
+    /// A node's data, from a kind, the name of its first tint and its line's own data. Decor with a model and no data
+    /// of its own is made from the `scenery` template, if the file names one.
+    DataNode NodeData(const DataNode& kind, std::string_view tint, const DataNode& own, bool decor,
+                      bool hasModel) const;
 
 private:
     void Include(const std::string& name);

@@ -227,7 +227,10 @@ private:
         const bool decor = line.Flag("decor") || name == "node";
         const std::string key = fmt::format("{} {} {} {}", name, tint, decor, own.IsNull() ? "" : line.text());
         const auto [entry, isNew] = _nodeIndices.try_emplace(key, _plan.nodes.size());
-        if (isNew) _plan.nodes.push_back(_file.NodeData(FindKind(name).data, tint, own, decor));
+        if (isNew) {
+            const Kind& kind = FindKind(name);
+            _plan.nodes.push_back(_file.NodeData(kind.data, tint, own, decor, kind.model.has_value()));
+        }
         return entry->second;
     }
 

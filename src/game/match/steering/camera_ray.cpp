@@ -61,6 +61,14 @@ void CameraRay::FixedUpdateActor() {
     }
 }
 
+std::vector<const engine::Node*> CameraRay::hiddenObjects() const {
+    std::vector<const engine::Node*> objects;
+    for (const HiddenObjectData& hidden : _hiddenObjects) {
+        if (hidden.meshRenderer) objects.push_back(&hidden.meshRenderer->node());
+    }
+    return objects;
+}
+
 void CameraRay::ToDisableState() {
     _isActiveState = false;
     for (const HiddenObjectData& hidden : std::exchange(_hiddenObjects, {})) hidden.SetMaterialToDefault();

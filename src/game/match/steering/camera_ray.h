@@ -23,6 +23,8 @@ public:
     void FixedUpdateActor();
     /// Until the next reset.
     void ToDisableState();
+    /// The objects that are see-through now.
+    std::vector<const engine::Node*> hiddenObjects() const;
 
     int resetPriority() const override { return 5; }
     int postResetPriority() const override { return 5; }

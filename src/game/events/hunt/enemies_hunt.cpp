@@ -15,6 +15,7 @@
 #include "game/match/flow/match_reports.h"
 #include "game/match/food/obj_score.h"
 #include "game/match/holes/enemy.h"
+#include "game/match/holes/player_clone.h"
 #include "game/match/holes/player_control.h"
 #include "game/match/modes/base_game_mode_handler.h"
 #include "game/match/modes/game_mode_extension.h"
@@ -117,6 +118,20 @@ public:
     }
 
     void OnEnemyEatEnemy(Enemy& eater, Enemy& eaten) override { eater.StartWaitRespawnEnemy(eaten); }
+
+    void OnCloneFindTarget(PlayerClone& clone) override {
+        if (const auto* food = dynamic_cast<const ObjScore*>(clone.closest())) clone.SetFoodSize(food->size());
+        if (const auto* bot = dynamic_cast<const Enemy*>(clone.closest()))
+            clone.SetFoodSize(static_cast<float>(bot->level()));
+        clone.FindClosestEnemy();
+    }
+
+    /// The clone's kill is the player's, without its points.
+    void OnCloneEatEnemy(PlayerClone&, Enemy& eaten) override {
+        PlayerClone::StartWaitRespawnEnemy(eaten);
+        ++Match::enemiesKills.at(*Match::player);
+        if (AddProgress()) EndAfterDelay(&EnemiesHuntGameModeHandler::OnWin);
+    }
 
     int GetScoreByEnemyEatingEnemy(Enemy& enemy, int level) override {
         constexpr float kObjectsWorth = 3;

@@ -14,8 +14,10 @@
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
 #include "game/match/flow/game_controller_instance.h"
+#include "game/match/flow/game_manager.h"
 #include "game/match/flow/spawn_point.h"
 #include "game/match/food/obj_score.h"
+#include "game/match/holes/enemy.h"
 #include "game/match/holes/hole_motion.h"
 #include "game/match/holes/name.h"
 #include "game/match/holes/player_clones_controller.h"
@@ -32,6 +34,8 @@ ENGINE_COMPONENT(PlayerClone);
 namespace {
 
 constexpr float kTurnRate = 10;
+/// In clone widths.
+constexpr float kHuntRange = 3;
 /// The share by which a clone may be slower or faster than the player.
 constexpr float kSpeedSpread = 0.1f;
 
@@ -90,17 +94,43 @@ void PlayerClone::OnUpdate() {
     const auto& models = LocalInformation::foodModels;
     if (engine::Time::delta() <= 0 || models.empty() || node().IsDoomed()) return;
     _closest = models[models.FindNearest(node().position(), _level)].food;
+    CurrentMode()->OnCloneFindTarget(*this);
     if (!_closest) return;
 
-    const engine::Vec3 point = OnGround(_closest->node().position());
-    if (glm::distance(node().position(), point) <= BiteReach(node().localScale().x, 0)) {
+    const engine::Vec3 point = OnGround(_closest->getSceneObject().position());
+    if (glm::distance(node().position(), point) <= BiteReach(node().localScale().x, _foodSize)) {
         Eat(*std::exchange(_closest, nullptr));
     } else {
         DriveTowards(node(), *_skin, point, kTurnRate, _speed);
     }
 }
 
-void PlayerClone::Eat(ObjScore& food) {
+void PlayerClone::FindClosestEnemy() {
+    float best = kHuntRange * node().localScale().x;
+    for (const auto& bot : LocalInformation::enemies) {
+        if (!bot || !bot->node().IsActive() || bot->isStartImmortal || bot->isImmortal) continue;
+        const int* level = LocalInformation::enemiesLevels.Find(engine::Ref<IEatable>(bot));
+        if (!level || *level >= _level) continue;
+        const float distance = glm::distance(node().position(), bot->node().position());
+        if (distance < best) {
+            best = distance;
+            _closest = bot;
+        }
+    }
+}
+
+void PlayerClone::StartWaitRespawnEnemy(IEatable& eaten) {
+    LocalInformation::gameManagerComp->RespawnLater(eaten);
+}
+
+void PlayerClone::Eat(IEatable& target) {
+    // Another hole may have taken it in this frame.
+    if (const engine::Node& object = target.getSceneObject(); !object.IsActive() || object.IsDoomed()) return;
+    if (auto* food = dynamic_cast<ObjScore*>(&target)) EatFood(*food);
+    if (auto* bot = dynamic_cast<Enemy*>(&target)) EatEnemy(*bot);
+}
+
+void PlayerClone::EatFood(ObjScore& food) {
     const auto mode = CurrentMode();
     if (food.CanBeEaten()) {
         const int foodLevel = food.EatFoodMath(node(), true);
@@ -109,6 +139,14 @@ void PlayerClone::Eat(ObjScore& food) {
     }
     mode->OnCloneScoreAddReaction();
     TryLevelUp();
+}
+
+void PlayerClone::EatEnemy(Enemy& bot) {
+    if (bot.isStartImmortal || bot.isImmortal) return;
+    Enemy::CreateDeathEffect(bot.node().position(), bot.node().localScale());
+    const auto mode = CurrentMode();
+    mode->OnCloneEatEnemy(*this, bot);
+    mode->OnCloneScoreAddReaction();
 }
 
 void PlayerClone::TryLevelUp() {

@@ -7,6 +7,7 @@
 
 namespace nebrix {
 
+class Enemy;
 class Name;
 class ObjScore;
 class SkinView;
@@ -30,9 +31,17 @@ public:
     /// Replaces a growth that is under way.
     void GrowTo(float size);
 
+    /// Goes for the nearest bot of a lower level that is near enough, if any.
+    void FindClosestEnemy();
+    /// Subtracted from the clone's size when judging whether its target is in reach.
+    void SetFoodSize(float size) { _foodSize = size; }
+    /// A bot that this clone swallowed comes back as the mode says.
+    static void StartWaitRespawnEnemy(IEatable& eaten);
+
     int level() const { return _level; }
     Name& nickName() const { return *_nickName; }
-    ObjScore* closest() const { return _closest.get(); }
+    /// An object or a bot.
+    IEatable* closest() const { return _closest.get(); }
 
     engine::Node& getSceneObject() const override { return node(); }
     int resetPriority() const override { return 2; }
@@ -46,18 +55,21 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    void Eat(ObjScore& food);
+    void Eat(IEatable& target);
+    void EatFood(ObjScore& food);
+    void EatEnemy(Enemy& bot);
     void TryLevelUp();
     engine::Routine StayImmortal(float seconds);
 
     engine::Ref<Name> _nickName;
     engine::Ref<SkinView> _skin;
-    engine::Ref<ObjScore> _closest;
+    engine::Ref<IEatable> _closest;
     engine::Ref<engine::Node> _immortalParticle;
     engine::RoutineHandle _immortalRoutine;
     engine::RoutineHandle _growth;
     int _level = 0;
     float _speed = 0;
+    float _foodSize = 0;
 };
 
 }  // namespace nebrix

@@ -70,6 +70,9 @@ public:
     virtual int GetScoreByCloneEatingFood(IEatable& clone, int level);
     virtual void OnAddScoreByEnemyEatingEnemy(Enemy&, int /*level*/) {}
     virtual void OnAddScoreByEnemyEatingFood(Enemy&, int /*level*/) {}
+    /// Every frame, once the clone has chosen the object it goes for.
+    virtual void OnCloneFindTarget(PlayerClone&) {}
+    virtual void OnCloneEatEnemy(PlayerClone&, Enemy& /*eaten*/) {}
     virtual void OnCloneScoreAddReaction() {}
 
     // Objects.

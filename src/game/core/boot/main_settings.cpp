@@ -54,6 +54,7 @@ void MainSettings::Describe(engine::Fields& fields) {
     fields.Required("loadingIco", _loadingIco);
     fields.Required("meetWindow", _meetWindow);
     fields.Required("orientationForm", _orientationForm);
+    fields.Required("topBar", _topBar);
     fields.Optional("defaultSkin", _defaultSkin);
     fields.Required("interstitialKidsId", _adUnits.interstitialKidsId);
     fields.Required("interstitialGeneralId", _adUnits.interstitialGeneralId);
@@ -134,6 +135,7 @@ Routine MainSettings::SecondServicesInitialization() {
     co_await EndOfFrame();
 
     boot::FullDataUpdate(_defaultSkin);
+    _topBar.Instantiate(*_persistent);
     co_await EndOfFrame();
 
     AudioSystem::Initialize();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "game/services/ads/game_ads.h"
 #include "game/ui/tutorial/tutorial_controller_bootstrap.h"
 
@@ -47,6 +48,8 @@ private:
     engine::Ref<engine::Node> _loadingIco;
     engine::Ref<MeetWindow> _meetWindow;
     engine::Ref<engine::Node> _orientationForm;
+    /// Made once the first-run defaults are stored, as it shows and decides from them.
+    engine::Template<engine::Node> _topBar;
     std::string _defaultSkin = "Violet";
     GameADS::Config _adUnits;
 

@@ -117,7 +117,8 @@ void ScenesLoader::OnDestroy() {
 
 engine::Routine ScenesLoader::FadeIn(bool isNeedAdvice) {
     ApplicationController::backButton().Mute();
-    Money::softMoney().UpdateViews();
+    // The boot makes the top bar once a new player's first coins are stored; before that there is no balance to show.
+    if (ApplicationController::topBar) Money::softMoney().UpdateViews();
     Messenger::Broadcast(GameEvents::FadeWithLoader);
     if (ApplicationController::topBar) ApplicationController::topBar->CompleteAnimations();
 

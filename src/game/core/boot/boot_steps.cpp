@@ -140,15 +140,11 @@ void GiveStartingBoosters() {
     if (RSController::RSGetRemoteBool(Remote::isFirstReward)) Prefs().SetBool(Keys::IsFirstSpined, true);
 }
 
-void SkipTutorialStages() {
+void SkipTutorial() {
     constexpr int kStageDone = 100;
     for (const char* stage : {"AFTERGAME", "MAIN_MENU", "RULETTE", "MAIN_MENU_TWO"}) Prefs().SetInt(stage, kStageDone);
-    Prefs().SetBool(Keys::IsSkippedAds, true);
-}
-
-void SkipTutorial() {
-    SkipTutorialStages();
     Prefs().SetBool(Keys::IsFirstSpined, true);
+    Prefs().SetBool(Keys::IsSkippedAds, true);
 }
 
 }  // namespace nebrix::boot

@@ -25,9 +25,7 @@ void SkipLegacyConversions();
 /// Has neither chosen a booster nor played freely.
 bool IsBrandNewPlayer();
 void GiveStartingBoosters();
-/// Marks the staged tutorial of older versions as done.
-void SkipTutorialStages();
-/// The same for a player who has played before, whose first roulette spin is behind them too.
+/// Marks the staged tutorial of older versions as done, the first roulette spin with it.
 void SkipTutorial();
 
 }  // namespace nebrix::boot

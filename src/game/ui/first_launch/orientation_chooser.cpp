@@ -49,8 +49,7 @@ private:
     void SaveFirstOrientation() {
         Extentions::SetOrientation();
         SettingsPrefs::SaveIsOrientationDone(true);
-        // A new player's first roulette spin is still to come, in either orientation.
-        if (SettingsPrefs::LoadIsPortraitOrientation()) boot::SkipTutorialStages();
+        if (SettingsPrefs::LoadIsPortraitOrientation()) boot::SkipTutorial();
         engine::Time::SetScale(1);
         node().SetActive(false);
         if (auto* mainSettings = node().GetInParents<MainSettings>()) mainSettings->ContinueLoading();

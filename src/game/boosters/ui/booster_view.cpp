@@ -1,8 +1,6 @@
 #include "game/boosters/ui/booster_view.h"
 
-#include "engine/host/screen.h"
 #include "engine/tween/motions.h"
-#include "engine/ui/rect_transform.h"
 #include "game/boosters/boosters_controller.h"
 #include "game/boosters/ui/booster_face.h"
 #include "game/core/audio/audio_system.h"
@@ -160,37 +158,12 @@ private:
     }
 };
 
-/// Draws a buy form together on a landscape screen that is nearly square.
-class BuyBoosterPositions final : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override {
-        fields.Required("form", _form);
-        fields.Required("levelLabel", _levelLabel);
-        fields.Required("boostArea", _boostArea);
-        fields.Required("closeCross", _closeCross);
-        fields.Optional("isPregame", _isPregame);
-    }
-
-private:
-    void OnCreate() override {
-        if (_isPregame || !engine::Screen::IsLandscape() || engine::Screen::aspect() >= 1.5f) return;
-        _form->SetAnchoredPosition({8, _form->anchoredPosition().y});
-        _levelLabel->SetAnchoredPosition({-320, 80});
-        _boostArea->SetAnchoredPosition({-400, _boostArea->anchoredPosition().y});
-        _closeCross->SetAnchoredPosition({1300, 160});
-    }
-
-    engine::Ref<engine::RectTransform> _form, _levelLabel, _boostArea, _closeCross;
-    bool _isPregame = false;
-};
-
 }  // namespace
 
 ENGINE_COMPONENT(BoosterView);
 ENGINE_COMPONENT(ChooseBoosterButton);
 ENGINE_COMPONENT(BuyBooster);
 ENGINE_COMPONENT(TryBooster);
-ENGINE_COMPONENT(BuyBoosterPositions);
 
 void BoosterView::UpdateState() {
     auto& face = node().Require<BoosterFace>();

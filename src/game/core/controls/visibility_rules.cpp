@@ -6,12 +6,6 @@
 namespace nebrix {
 namespace {
 
-/// For a node that is there to be seen while a screen is laid out, and not in the game.
-class OnEditorEnable final : public engine::Component {
-    void OnStart() override { node().SetActive(false); }
-};
-ENGINE_COMPONENT(OnEditorEnable);
-
 /// Hidden until the first roulette prize has been claimed.
 class FirstGameRewardDisabler final : public engine::Component {
     void OnEnable() override {

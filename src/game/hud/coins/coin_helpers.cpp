@@ -2,8 +2,7 @@
 #include "engine/ui/label.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/events/messenger.h"
-#include "game/core/state/local_information.h"
-#include "game/economy/currencies/money.h"
+#include "game/core/state/application_controller.h"
 #include "game/hud/coins/coin_counter.h"
 
 namespace nebrix {
@@ -39,18 +38,6 @@ private:
     int _countInOneZint = 1;
 };
 
-/// Pays coins at once. They also join the match's total, so a story match that binds this pays them twice.
-class SetZintsIco final : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override { fields.Operation("AddZint", this, &SetZintsIco::AddZint); }
-
-    void AddZint(int count) {
-        LocalInformation::localZints += count;
-        Money::softMoney().Add(count);
-    }
-};
-
 ENGINE_COMPONENT(MoveAdditionalZint);
-ENGINE_COMPONENT(SetZintsIco);
 
 }  // namespace nebrix

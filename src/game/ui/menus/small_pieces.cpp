@@ -2,7 +2,6 @@
 
 #include "engine/base/random.h"
 #include "engine/data/codecs.h"
-#include "engine/scene/action_list.h"
 #include "engine/scene/node.h"
 #include "engine/tween/motions.h"
 #include "game/core/controls/base_button_listener.h"
@@ -31,18 +30,6 @@ class StartBounceObject final : public StartBounce {
     void OnEnable() override { Punch(0.1f, 0.2f, 0.3f); }
 };
 
-class StartBounceWithCallback final : public StartBounce {
-public:
-    void Describe(engine::Fields& fields) override { fields.Required("onEnd", _onEnd); }
-
-private:
-    void OnEnable() override {
-        Punch(0.05f, 0.4f, 0.5f).OwnedBy(this).OnComplete([this] { _onEnd.Invoke(); });
-    }
-
-    engine::ActionList _onEnd;
-};
-
 class PlayClickSound final : public BaseButtonListener {
     void OnClick() override { Extentions::PlayClickSound(); }
 };
@@ -61,7 +48,6 @@ private:
 };
 
 ENGINE_COMPONENT(StartBounceObject);
-ENGINE_COMPONENT(StartBounceWithCallback);
 ENGINE_COMPONENT(PlayClickSound);
 ENGINE_COMPONENT(DisableObject);
 

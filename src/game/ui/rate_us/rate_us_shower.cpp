@@ -9,20 +9,9 @@
 #include "game/ui/tutorial/tutorial_pop_ups.h"
 
 namespace nebrix {
-namespace {
 
 using App = ApplicationController;
 
-/// For a screen after which the player may well be pleased.
-class TryShowRateUsOnDisable final : public engine::Component {
-    void OnDisable() override {
-        if (App::rateUsShower) RateUsShower::TryAddRateUsToPopUpsStack();
-    }
-};
-
-}  // namespace
-
-ENGINE_COMPONENT(TryShowRateUsOnDisable);
 ENGINE_COMPONENT(RateUsShower);
 
 void RateUsShower::ShowRateUs() {

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/core/containers/prefabs_container.h"
+#include "game/core/controls/filtered_text_label.h"
 #include "game/core/events/messenger.h"
 #include "game/core/state/application_controller.h"
 #include "game/core/state/local_information.h"
@@ -44,7 +45,8 @@ TEST_F(HudTest, CoinsArePaidOnceASecondAfterTheMatchEvenWithAddedTime) {
     PickUp(3);
     PickUp(0);
     RunSeconds(2);
-    EXPECT_EQ(coinCounter().text(), "x 4");
+    EXPECT_EQ(coinCounter().text(), "4");
+    EXPECT_EQ(coinCounter().node().Require<FilteredTextLabel>().text(), "x 4");
 
     Messenger::Broadcast(GameEventsBoosters::ADD_TIME);
     PickUp(2);
@@ -54,7 +56,7 @@ TEST_F(HudTest, CoinsArePaidOnceASecondAfterTheMatchEvenWithAddedTime) {
     EXPECT_EQ(Money::softMoney().count(), before);
     RunSeconds(3);
     EXPECT_EQ(Money::softMoney().count(), before + 6);
-    EXPECT_EQ(coinCounter().text(), "x 0");
+    EXPECT_EQ(coinCounter().text(), "0");
 }
 
 TEST_F(HudTest, AFrequentAbilityLightsItsIconEachTimeButIsAnnouncedOnceAMatch) {

@@ -12,8 +12,9 @@ constexpr int kMostIcons = 30;
 }  // namespace
 
 int CoinCounter::Read(const engine::Label& label) {
-    const std::string_view text = label.text();
-    return engine::ParseInt(text.starts_with(kPrefix) ? text.substr(kPrefix.size()) : text).value_or(0);
+    const auto* filtered = label.node().Get<FilteredTextLabel>();
+    const std::string text = filtered ? filtered->text() : std::string(label.text());
+    return engine::ParseInt(std::string_view(text).substr(text.starts_with(kPrefix) ? kPrefix.size() : 0)).value_or(0);
 }
 
 void CoinCounter::Write(engine::Label& label, int count) {

@@ -21,18 +21,6 @@ ModelPtr Model::Named(std::string_view name) {
     return BuildModel(*source).model;
 }
 
-ModelPtr Model::Merge(std::span<const Piece> pieces) {
-    auto merged = std::make_shared<Model>();
-    for (const Piece& piece : pieces) {
-        if (!piece.model) continue;
-        for (Mesh Model::*mesh : {&Model::mesh, &Model::simpleMesh, &Model::shadowMesh}) {
-            ((*merged).*mesh)
-                .Append((*piece.model).*mesh, piece.matrix, {Paint{piece.tints[0]}, Paint{piece.tints[1]}});
-        }
-    }
-    return merged;
-}
-
 void Codec<ModelPtr>::Load(ModelPtr& model, const DataNode& data, const LoadContext&) {
     CheckAt(data, [&] { model = data.IsNull() ? nullptr : Model::Named(data.AsText()); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 
 #include "engine/data/fields.h"
@@ -14,13 +13,6 @@ using ModelPtr = std::shared_ptr<const Model>;
 
 /// A shape to draw, as written in data/models/ (see docs/models.md). It stands on y = 0 and faces +Z.
 struct Model {
-    /// A model in a place, with its tints.
-    struct Piece {
-        ModelPtr model;
-        Mat4 matrix{1};
-        Tints tints;
-    };
-
     std::string name;
     Mesh mesh;
     /// Stands in for `mesh` when the model is tiny on screen.
@@ -34,8 +26,6 @@ struct Model {
     /// "town/shop" is `shop` in data/models/town.yaml; a bare name is looked for in data/models/shared/.
     /// Built on first use and kept. Throws when there is no such model. Main thread only.
     static ModelPtr Named(std::string_view name);
-    /// One model that looks like all the pieces together.
-    static ModelPtr Merge(std::span<const Piece> pieces);
 };
 
 template <>

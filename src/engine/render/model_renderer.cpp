@@ -28,8 +28,4 @@ Tints ModelRenderer::tints() const {
     return {_tint.value_or(own[0]), _tint2.value_or(own[1])};
 }
 
-Model::Piece ModelRenderer::PieceIn(const Node& frame) const {
-    return {_model, glm::inverse(frame.worldMatrix()) * node().worldMatrix(), tints()};
-}
-
 }  // namespace engine

@@ -37,9 +37,6 @@ public:
     /// See ModelDraw::ground.
     void SetGround(bool ground) { _ground = ground; }
 
-    /// What it shows, in the space of `frame`, for Model::Merge.
-    Model::Piece PieceIn(const Node& frame) const;
-
 private:
     ModelPtr _model;
     MaterialPtr _material;

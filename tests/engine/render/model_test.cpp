@@ -64,15 +64,12 @@ TEST(Model, PartsGoWhereTheirLinesSay) {
     }
 }
 
-TEST(Model, ColoursReachSubModelsAndMergedCopies) {
+TEST(Model, ColoursReachSubModels) {
     const auto firstColor = [](const ModelPtr& model) { return glm::ivec3(model->mesh.vertices()[0].color); };
     const glm::ivec3 own(0x10, 0x20, 0x30);
     EXPECT_EQ(firstColor(Build("brick tint own")), own);
     EXPECT_EQ(glm::ivec3(Build("flat_roof color=own*2")->mesh.vertices().back().color), own * 2);
     EXPECT_EQ(glm::ivec3(Build("brick tint pair row 2 3")->mesh.vertices().back().color), own);
-
-    const Model::Piece piece{Build("box 1 1 1 B*.5"), Mat4(1), {Color(), Color{0, 1, 0}}};
-    EXPECT_EQ(firstColor(Model::Merge({&piece, 1})), glm::ivec3(0, 129, 0));
 }
 
 TEST(Model, StandInsLeaveOutWhatDoesNotShow) {

@@ -1,5 +1,5 @@
 // Small components that set a scene up.
-#include "engine/render/camera.h"
+#include "engine/scene/component.h"
 #include "game/core/prefs/extentions.h"
 #include "game/core/state/application_controller.h"
 #include "game/ui/settings/settings_prefs.h"
@@ -32,14 +32,6 @@ class SetLightShadowsAngle final : public engine::Component {
     }
 };
 
-/// Keeps the camera on its node zoomed like another.
-class CameraCopyFieldOfView final : public engine::Component {
-    void Describe(engine::Fields& fields) override { fields.Required("cameraSource", _cameraSource); }
-    void OnLateUpdate() override { node().Require<engine::Camera>().SetFieldOfView(_cameraSource->fieldOfView()); }
-
-    engine::Ref<engine::Camera> _cameraSource;
-};
-
 /// While it is enabled, its node is the application's main canvas, or its interface canvas.
 class SetCanvasObject final : public engine::Component {
     void Describe(engine::Fields& fields) override { fields.Optional("isUiCanvas", _isUiCanvas); }
@@ -59,7 +51,6 @@ ENGINE_COMPONENT(SetIsDzenMode);
 ENGINE_COMPONENT(SetTimeScale);
 ENGINE_COMPONENT(BackMusicController);
 ENGINE_COMPONENT(SetLightShadowsAngle);
-ENGINE_COMPONENT(CameraCopyFieldOfView);
 ENGINE_COMPONENT(SetCanvasObject);
 
 }  // namespace nebrix

@@ -3,6 +3,7 @@
 #include "drive/command.h"
 #include "drive/gestures.h"
 #include "drive/session.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
@@ -122,6 +123,18 @@ Json Animators(Node& scene) {
     return states;
 }
 
+/// Props whose part keeps turning, and how many of them stand at the start of their turn.
+Json Spinners(Node& scene) {
+    int count = 0;
+    int atStart = 0;
+    for (const engine::Animation* animation : scene.GetAllInChildren<engine::Animation>()) {
+        if (!animation->node().Get<nebrix::ObjScore>()) continue;
+        ++count;
+        atStart += animation->time() == 0;
+    }
+    return {{"count", count}, {"atStart", atStart}};
+}
+
 Json Props() {
     Node& scene = engine::World::scene();
     const auto& location = nebrix::LocalInformation::locationGO;
@@ -130,6 +143,7 @@ Json Props() {
             {"runners", Runners(scene)},
             {"tanks", Tanks(scene)},
             {"watchers", Watchers(scene)},
+            {"spinners", Spinners(scene)},
             {"animators", Animators(scene)}};
 }
 

@@ -16,6 +16,8 @@ public:
     void Stop();
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
     bool IsPlaying() const { return _playing; }
+    /// Seconds into the clip.
+    float time() const { return _time; }
     float length() const { return _clip.length(); }
 
 private:

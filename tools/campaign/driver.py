@@ -28,6 +28,35 @@ class Outcome:
     figures: dict
 
 
+class Session:
+    """One game kept running on one save, which answers a command at a time."""
+
+    def __init__(self, seed, saves, profile="returning"):
+        self.process = subprocess.Popen([BUILD / "nebrix-drive", "--profile", profile, "--seed", str(seed),
+                                         "--save-dir", saves], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True)
+
+    def ask(self, command):
+        """The answer, or None where the command failed."""
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise Fault(f"the game ended at {command!r}")
+        self.answer = json.loads(line)
+        return self.answer if self.answer["ok"] else None
+
+    def do(self, command):
+        answer = self.ask(command)
+        if answer is None:
+            raise Fault(f"{command}: {self.answer['error']}")
+        return answer
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
 def drive(block, seed, actions, set_up=()):
     where = f"{block.location.slot} {block.level}"
     script = ["until scene Start", *set_up, *[f"next-block {where}"] * block.index, f"level {where}", *actions,

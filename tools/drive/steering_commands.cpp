@@ -100,16 +100,17 @@ Vec2 TowardsDanger() {
     return engine::Normalized(Vec2(way.x, way.z));
 }
 
+// A last chance stops the game while the swallowed hole is still on the ground.
+bool IsSwallowed() {
+    return !Match::player->node().IsActive() || Match::player->isSpirit() ||
+           (Match::lastChance && Match::lastChance->IsActive());
+}
+
 const Command kChase("chase", [](Words& words, Json&) {
     const int frames = FramesOf(words.Number());
     RequireMatch();
     Thumb thumb;
-    // A last chance stops the game while the swallowed hole is still on the ground.
-    const auto isSwallowed = [] {
-        return !Match::player->node().IsActive() || Match::player->isSpirit() ||
-               (Match::lastChance && Match::lastChance->IsActive());
-    };
-    for (int frame = 0; frame < frames && !isSwallowed() && !Match::gameManagerComp->isOver(); ++frame) {
+    for (int frame = 0; frame < frames && !IsSwallowed() && !Match::gameManagerComp->isOver(); ++frame) {
         const Vec2 way = engine::Time::scale() > 0 ? TowardsDanger() : Vec2{};
         way == Vec2{} ? thumb.Lift() : thumb.Push(way);
         RunFrame();
@@ -125,7 +126,12 @@ const Command kPlay("play", [](Words& words, Json& answer) {
     Pilot pilot;
     FrameTimer timer;
     Thumb thumb;
+    int swallowed = 0;
+    bool wasSwallowed = false;
     for (int frame = 0; frame < frames && Match::gameManagerComp && !Match::gameManagerComp->isOver(); ++frame) {
+        const bool isSwallowed = Match::player && IsSwallowed();
+        if (isSwallowed && !wasSwallowed) ++swallowed;
+        wasSwallowed = isSwallowed;
         if (engine::Time::scale() > 0) {
             if (Match::player && Match::player->node().IsActive()) thumb.Push(pilot.Direction());
         } else {
@@ -139,6 +145,7 @@ const Command kPlay("play", [](Words& words, Json& answer) {
     thumb.Lift();
     RunFrame();
     answer["frameMs"] = timer.Report();
+    answer["swallowed"] = swallowed;
 });
 
 }  // namespace

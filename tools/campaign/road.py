@@ -1,0 +1,158 @@
+"""The story played in order on one save, through the menus, as a player meets them."""
+
+import re
+import tempfile
+from dataclasses import dataclass
+
+import driver
+import story
+from driver import Fault, Session
+
+# The global level of a new player, until the game first stores one.
+START_LEVEL = 2
+# What a player taps to close whatever stands between a match and the next, the first found first.
+ONWARD = ["InterstitialAd/Close", "OpenedContent/Buttons/Continue", "BonusPopup/Buttons/Claim", "Task1/Claim",
+          "Task2/Claim", "Task3/Claim", "AfterGame/ContinueForm/Retry", "NextLocation", "AfterGame/Continue"]
+PRE_LEVEL = "PreLevel/Popup/Panel/Header/Title"
+# How long a player without energy puts the game aside, and how often at most before giving up.
+ENERGY_BREAK_SECONDS = 1800
+ENERGY_BREAKS = 12
+STEPS = 60
+# A level not won in so many tries stops the story.
+TRIES = 10
+
+
+@dataclass
+class Match:
+    location: str
+    level: int
+    attempt: int
+    # The global difficulty on arriving at the match and after it.
+    difficulty: int
+    after: int
+    mode: str
+    won: bool
+    points: int
+    best_bot: int
+    swallowed: int
+    seconds: int
+    # The wall-clock time spent waiting for energy before it.
+    waited: int
+
+
+class Player:
+    def __init__(self, game):
+        self.game = game
+        self.waited = 0
+
+    def difficulty(self):
+        value = self.game.do("pref GlobalDifficultyLevel")["value"]
+        return START_LEVEL if value is None else int(value)
+
+    def controls(self):
+        return [control["path"] for control in self.game.do("ui")["controls"]]
+
+    def texts(self):
+        return {text["path"]: text["text"] for text in self.game.do("ui")["texts"]}
+
+    def on_screen(self):
+        """The controls that a tap would reach, and the texts of whatever lies over the screen."""
+        answer = self.game.ask("ui") or {"controls": [], "texts": []}
+        return ([control["path"] for control in answer["controls"]] +
+                [f"{text['path']} {text['text']!r}" for text in answer["texts"] if "/Overlays/" in text["path"]])
+
+    def open_map(self):
+        self.game.do("until scene Start")
+        self.game.do("tap Play")
+        self.game.do("until scene Map")
+
+    def open_pre_level(self):
+        """The map's play button, under whatever the map shows on arrival. Answers the level's title."""
+        self.game.do("until state loading == false")
+        self.game.do("dismiss")
+        self.game.do("until reachable Stage/Play")
+        self.game.do("tap Stage/Play")
+        self.game.do("until shown Buttons/Play")
+        return next(text for path, text in self.texts().items() if path.endswith(PRE_LEVEL))
+
+    def start(self):
+        """From the pre-level popup into the match, waiting for energy where it has run out."""
+        for _ in range(ENERGY_BREAKS):
+            self.game.do("tap Buttons/Play")
+            if self.game.ask("until state match.running == false 10"):
+                return
+            self.game.do("tap EnergyPopup/Panel/Close")
+            self.game.do("until gone EnergyPopup")
+            self.game.do(f"clock +{ENERGY_BREAK_SECONDS}")
+            self.waited += ENERGY_BREAK_SECONDS
+            self.game.do("wait 1")
+        raise Fault("energy never came back")
+
+    def play(self):
+        answer = self.game.do(f"play {driver.PATIENCE_SECONDS}")
+        self.game.do("until over 1")
+        return answer["swallowed"], self.game.do("state")["match"]
+
+    def move_on(self, won):
+        """From the results to the map, as a player taps through. After a loss he taps the retry instead, and
+        answers whether that brought the match back."""
+        wanted = [target for target in ONWARD if won is False or "Retry" not in target]
+        present = []
+        for _ in range(STEPS):
+            if self.game.do("state")["scene"] == "Map":
+                return False
+            present = self.controls()
+            target = next((each for each in wanted if any(path.endswith(each) for path in present)), None)
+            if target is None:
+                self.game.do("wait 0.5")
+                continue
+            self.game.do(f"tap {target}")
+            if "Retry" not in target:
+                self.game.do("wait 0.5")
+            elif self.game.ask("until reachable TapToPlay 10"):
+                return True
+            else:
+                # No energy for it: the popup that says so goes, and the map waits.
+                self.game.do("key Escape")
+                wanted.remove(target)
+        raise Fault(f"stuck after a match among {present}")
+
+    def level(self, attempt, title):
+        """One try of the level that the map leads to next, or of the one just lost when its retry has loaded."""
+        if title is None:
+            title = self.open_pre_level()
+            self.start()
+        level = re.fullmatch(r".+ (\d+)/\d+", title).group(1)
+        location = story.locations()[int(self.game.do("pref SelectedPlayerMap")["value"] or 0)].name
+        difficulty, waited = self.difficulty(), self.waited
+        swallowed, match = self.play()
+        self.waited = 0
+        best_bot = max((bot["score"] for bot in match["bots"]), default=0)
+        return title, Match(location, int(level), attempt, difficulty, self.difficulty(), match["mode"],
+                            match["won"], match["player"]["score"], best_bot, swallowed, round(match["seconds"]),
+                            waited)
+
+
+def play_story(seed, levels, report):
+    """Plays so many levels in turn on a new save, retrying each until won, and reports every match."""
+    with tempfile.TemporaryDirectory(dir=driver.SCRATCH) as saves:
+        game = Session(seed, saves)
+        try:
+            player = Player(game)
+            player.open_map()
+            for _ in range(levels):
+                attempt, title = 1, None
+                while True:
+                    title, match = player.level(attempt, title)
+                    report(match)
+                    if not player.move_on(match.won):
+                        title = None
+                    if match.won:
+                        break
+                    if attempt == TRIES:
+                        raise Fault(f"{match.location} {match.level} was lost {TRIES} times running")
+                    attempt += 1
+        except Fault as fault:
+            raise Fault(f"{fault}; on screen: {', '.join(player.on_screen())}") from fault
+        finally:
+            game.close()

@@ -125,7 +125,14 @@ def rivals_above(road, lowest):
             sum(match.swallowed > 0 for match in deaths), len(deaths), len(matches))
 
 
-def summary(road, command):
+def stopped(road):
+    """The stories whose last match was lost: they stopped at a level lost too often."""
+    last = {name: match for name, match in road.played}
+    return [f"{match.location} {match.level} in story {name}, lost {match.attempt} times" for name, match in
+            last.items() if not match.won]
+
+
+def summary(road):
     levels = road.levels()
     tries = [len(level) for level in levels]
     retries = road.retries_after_loss()
@@ -134,11 +141,12 @@ def summary(road, command):
     ratio, bot_firsts, swallowing, deaths, rival_matches = rivals_above(road, UPPER)
     lines = [
         "# The story along one save", "",
-        f"Written by `{command}`: {len(road.stories)} stories on fresh seeds, each played in order on one save "
+        f"Written by `tools/campaign/progress`: {len(road.stories)} stories on fresh seeds, each played in order on one save "
         f"through the menus, with the adaptive difficulty, rewards and unlocks live and a lost level retried. "
         f"[story.csv](story.csv) gives for each level the tries and the global level on arrival in each story, "
         f"[matches.csv](matches.csv) every match.", "",
         "![Global level and first-try wins along the story](story.svg)", "",
+        f"- Stories stopped at a level lost too often: {'; '.join(stopped(road)) or 'none'}.",
         f"- Levels won: {len(levels)}; needing five tries or more: {sum(count >= 5 for count in tries)}; more than two:"
         f" {percent(sum(count > 2 for count in tries), len(levels))}.",
         f"- A retry after a loss came at a lower global level {percent(easier, len(retries))} of the time, at a "
@@ -201,9 +209,9 @@ def chart(road):
     return "\n".join(parts) + "\n</svg>\n"
 
 
-def write(road, folder, command):
+def write(road, folder):
     folder.mkdir(parents=True, exist_ok=True)
     with open(folder / "story.csv", "w") as file:
         csv.writer(file, lineterminator="\n").writerows(level_table(road))
-    (folder / "story.md").write_text(summary(road, command))
+    (folder / "story.md").write_text(summary(road))
     (folder / "story.svg").write_text(chart(road))

@@ -2,6 +2,7 @@
 
 import re
 import tempfile
+from collections import Counter
 from dataclasses import dataclass
 
 import driver
@@ -10,9 +11,12 @@ from driver import Fault, Session
 
 # The global level of a new player, until the game first stores one.
 START_LEVEL = 2
-# What a player taps to close whatever stands between a match and the next, the first found first.
-ONWARD = ["InterstitialAd/Close", "OpenedContent/Buttons/Continue", "BonusPopup/Buttons/Claim", "Task1/Claim",
-          "Task2/Claim", "Task3/Claim", "AfterGame/ContinueForm/Retry", "NextLocation", "AfterGame/Continue"]
+# What a player taps to close whatever stands between a match and the next, the first found first: after a win he
+# goes on, after a loss he tries again.
+CLOSERS = ["InterstitialAd/Close", "OpenedContent/Buttons/Continue", "BonusPopup/Buttons/Claim", "Task1/Claim",
+           "Task2/Claim", "Task3/Claim"]
+AFTER_WIN = [*CLOSERS, "NextLocation", "AfterGame/Continue"]
+AFTER_LOSS = [*CLOSERS, "AfterGame/ContinueForm/Retry", "AfterGame/Continue"]
 PRE_LEVEL = "PreLevel/Popup/Panel/Header/Title"
 # How long a player without energy puts the game aside, and how often at most before giving up.
 ENERGY_BREAK_SECONDS = 1800
@@ -26,6 +30,7 @@ TRIES = 10
 class Match:
     location: str
     level: int
+    # Counted from 1.
     attempt: int
     # The global difficulty on arriving at the match and after it.
     difficulty: int
@@ -96,7 +101,7 @@ class Player:
     def move_on(self, won):
         """From the results to the map, as a player taps through. After a loss he taps the retry instead, and
         answers whether that brought the match back."""
-        wanted = [target for target in ONWARD if won is False or "Retry" not in target]
+        wanted = list(AFTER_WIN if won else AFTER_LOSS)
         present = []
         for _ in range(STEPS):
             if self.game.do("state")["scene"] == "Map":
@@ -117,7 +122,7 @@ class Player:
                 wanted.remove(target)
         raise Fault(f"stuck after a match among {present}")
 
-    def level(self, attempt, title):
+    def level(self, title):
         """One try of the level that the map leads to next, or of the one just lost when its retry has loaded."""
         if title is None:
             title = self.open_pre_level()
@@ -128,30 +133,30 @@ class Player:
         swallowed, match = self.play()
         self.waited = 0
         best_bot = max((bot["score"] for bot in match["bots"]), default=0)
-        return title, Match(location, int(level), attempt, difficulty, self.difficulty(), match["mode"],
+        return title, Match(location, int(level), 0, difficulty, self.difficulty(), match["mode"],
                             match["won"], match["player"]["score"], best_bot, swallowed, round(match["seconds"]),
                             waited)
 
 
 def play_story(seed, levels, report):
-    """Plays so many levels in turn on a new save, retrying each until won, and reports every match."""
+    """Plays on a new save until so many levels are won, retrying what is lost, and reports every match."""
     with tempfile.TemporaryDirectory(dir=driver.SCRATCH) as saves:
         game = Session(seed, saves)
+        player = Player(game)
         try:
-            player = Player(game)
             player.open_map()
-            for _ in range(levels):
-                attempt, title = 1, None
-                while True:
-                    title, match = player.level(attempt, title)
-                    report(match)
-                    if not player.move_on(match.won):
-                        title = None
-                    if match.won:
-                        break
-                    if attempt == TRIES:
-                        raise Fault(f"{match.location} {match.level} was lost {TRIES} times running")
-                    attempt += 1
+            tries, won, title = Counter(), 0, None
+            while won < levels:
+                title, match = player.level(title)
+                tries[match.location, match.level] += 1
+                match.attempt = tries[match.location, match.level]
+                report(match)
+                if match.won:
+                    won += 1
+                elif match.attempt == TRIES:
+                    raise Fault(f"{match.location} {match.level} was lost {TRIES} times running")
+                if not player.move_on(match.won):
+                    title = None
         except Fault as fault:
             raise Fault(f"{fault}; on screen: {', '.join(player.on_screen())}") from fault
         finally:

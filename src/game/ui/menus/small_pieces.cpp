@@ -34,22 +34,8 @@ class PlayClickSound final : public BaseButtonListener {
     void OnClick() override { Extentions::PlayClickSound(); }
 };
 
-class DisableObject final : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override {
-        fields.Required("go", _go);
-        fields.Operation("OnClick", this, &DisableObject::OnClick);
-    }
-
-private:
-    void OnClick() { _go->SetActive(false); }
-
-    engine::Ref<engine::Node> _go;
-};
-
 ENGINE_COMPONENT(StartBounceObject);
 ENGINE_COMPONENT(PlayClickSound);
-ENGINE_COMPONENT(DisableObject);
 
 }  // namespace
 

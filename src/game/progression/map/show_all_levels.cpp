@@ -13,27 +13,6 @@
 #include "game/ui/menus/open_current_level_button.h"
 
 namespace nebrix {
-namespace {
-
-/// Switches several parts of the map together.
-class DisableLocation final : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override {
-        fields.Required("targets", _targets);
-        fields.Operation("ActiveTargets", this, &DisableLocation::ActiveTargets);
-    }
-
-    void ActiveTargets(bool isActive) {
-        for (const auto& target : _targets) target->SetActive(isActive);
-    }
-
-private:
-    std::vector<engine::Ref<engine::Node>> _targets;
-};
-ENGINE_COMPONENT(DisableLocation);
-
-}  // namespace
-
 ENGINE_COMPONENT(ShowAllLevels);
 
 bool ShowAllLevels::IsShowWarning(int mapId) {

@@ -13,6 +13,7 @@
 #include "game/world/props/look_at_rotation.h"
 #include "game/world/props/path_movement.h"
 #include "game/world/props/shooting_vehicles.h"
+#include "game/world/props/slerp_to_look_at.h"
 
 namespace drive {
 namespace {
@@ -135,6 +136,18 @@ Json Spinners(Node& scene) {
     return {{"count", count}, {"atStart", atStart}};
 }
 
+/// What falls from the sky, and how much of it is still up there.
+Json FallingStars(Node& scene) {
+    int count = 0;
+    int aboveGround = 0;
+    for (const nebrix::SlerpToLookAt* star : scene.GetAllInChildren<nebrix::SlerpToLookAt>()) {
+        if (star->node().parent()->Get<nebrix::SlerpToLookAt>()) continue;
+        ++count;
+        aboveGround += star->node().position().y > 0;
+    }
+    return {{"count", count}, {"aboveGround", aboveGround}};
+}
+
 Json Props() {
     Node& scene = engine::World::scene();
     const auto& location = nebrix::LocalInformation::locationGO;
@@ -144,6 +157,7 @@ Json Props() {
             {"tanks", Tanks(scene)},
             {"watchers", Watchers(scene)},
             {"spinners", Spinners(scene)},
+            {"fallingStars", FallingStars(scene)},
             {"animators", Animators(scene)}};
 }
 

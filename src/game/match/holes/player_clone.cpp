@@ -124,29 +124,23 @@ void PlayerClone::StartWaitRespawnEnemy(IEatable& eaten) {
 }
 
 void PlayerClone::Eat(IEatable& target) {
-    // Another hole may have taken it in this frame.
-    if (const engine::Node& object = target.getSceneObject(); !object.IsActive() || object.IsDoomed()) return;
-    if (auto* food = dynamic_cast<ObjScore*>(&target)) EatFood(*food);
-    if (auto* bot = dynamic_cast<Enemy*>(&target)) EatEnemy(*bot);
-}
-
-void PlayerClone::EatFood(ObjScore& food) {
     const auto mode = CurrentMode();
-    if (food.CanBeEaten()) {
-        const int foodLevel = food.EatFoodMath(node(), true);
-        LocalInformation::player->OnCloneEatFood(food, foodLevel);
+    if (auto* food = dynamic_cast<ObjScore*>(&target); food && food->CanBeEaten()) {
+        const int foodLevel = food->EatFoodMath(node(), true);
+        LocalInformation::player->OnCloneEatFood(*food, foodLevel);
         mode->GetScoreByCloneEatingFood(*this, foodLevel);
     }
+    if (auto* bot = dynamic_cast<Enemy*>(&target)) EatEnemy(*bot);
     mode->OnCloneScoreAddReaction();
     TryLevelUp();
 }
 
 void PlayerClone::EatEnemy(Enemy& bot) {
-    if (bot.isStartImmortal || bot.isImmortal) return;
-    Enemy::CreateDeathEffect(bot.node().position(), bot.node().localScale());
-    const auto mode = CurrentMode();
-    mode->OnCloneEatEnemy(*this, bot);
-    mode->OnCloneScoreAddReaction();
+    // Another hole may have taken it in this frame.
+    const engine::Node& object = bot.node();
+    if (!object.IsActive() || object.IsDoomed() || bot.isStartImmortal || bot.isImmortal) return;
+    Enemy::CreateDeathEffect(object.position(), object.localScale());
+    CurrentMode()->OnCloneEatEnemy(*this, bot);
 }
 
 void PlayerClone::TryLevelUp() {

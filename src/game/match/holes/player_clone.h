@@ -56,7 +56,6 @@ private:
     void OnDestroy() override;
 
     void Eat(IEatable& target);
-    void EatFood(ObjScore& food);
     void EatEnemy(Enemy& bot);
     void TryLevelUp();
     engine::Routine StayImmortal(float seconds);

@@ -15,6 +15,7 @@
 #include "game/progression/store/maps_data_base.h"
 #include "game/progression/store/maps_data_loader.h"
 #include "game/progression/store/progress_extensions.h"
+#include "game/ui/badges/new_item_badges.h"
 #include "game/ui/tutorial/tutorial_controller.h"
 
 namespace nebrix {
@@ -27,6 +28,18 @@ constexpr float kBounceSeconds = 0.2f;
 constexpr float kBounceStaggerSeconds = 0.05f;
 /// The wave starts this many cards before the selected one.
 constexpr int kBounceLead = 2;
+
+/// A location is new to the player from its opening until its card is chosen.
+std::string LocationName(int mapId) {
+    return engine::EnumName(MapsDataBase::GetMap(mapId).locationType);
+}
+
+/// The story's cards carry the ribbon of a location that opened since the player first saw its card.
+void AddNewItemRibbon(const LocationCardView& card) {
+    engine::Node* ribbon = card.node().Find("NewItem");
+    CheckNewLocations* check = CheckNewLocations::checkNewLocations();
+    if (ribbon && check) check->AddAlarm({LocationName(card.mapId()), ribbon});
+}
 
 TutorialController* ActiveTutorial() {
     TutorialController* tutorial = ContextHUB<TutorialController>::TryGet();
@@ -194,6 +207,7 @@ void LocationsCardsView::SetUpCard(LocationCardView& card, int mapId) {
     card.SetNameTerm(design.nameTerm());
     card.SetPreview(design.ico);
     ApplyStartCardState(card);
+    AddNewItemRibbon(card);
 }
 
 void LocationsCardsView::ApplyStartCardState(LocationCardView& card) const {
@@ -237,7 +251,10 @@ void LocationsCardsView::SelectCardWithMap(int mapId) {
 }
 
 void LocationsCardsView::Choose(LocationCardView& card, bool isForced) {
-    if (card.mapId() >= 0) LocationsWarningsPrefs::SaveNewLocationWarning(card.mapId(), false);
+    if (card.mapId() >= 0) {
+        LocationsWarningsPrefs::SaveNewLocationWarning(card.mapId(), false);
+        CheckNewItems::OnItemSeen(LocationName(card.mapId()));
+    }
     if (!isForced && card.mapId() == _selectedMap) return;
     DeselectCard();
     SelectCard(card);

@@ -54,6 +54,7 @@ void SkinCard::Describe(engine::Fields& fields) {
     fields.Required("iapFrame", _iapFrame);
     fields.Required("vipLabel", _vipLabel);
     fields.Required("warningIco", _warningIco);
+    fields.Required("newItemMark", _newItemMark);
     fields.Required("lvlUpIco", _lvlUpIco);
     fields.Required("lockIco", _lockIco);
     fields.Required("preview", _preview);
@@ -80,6 +81,7 @@ void SkinCard::SetSkin(const BaseSkin& skin, int skinId, bool isSelected) {
     _skin = &skin;
     _skinId = skinId;
     node().SetName(skin.name + "Card");
+    _newItemMark->SetName(skin.name);
     _preview->SetSprite(skin.preview);
     _name->SetTerm(skin.GetSkinNameTerm());
     _unlockHint->SetParameter("$", MissingStars(skin));

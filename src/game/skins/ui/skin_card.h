@@ -51,6 +51,8 @@ private:
     engine::Ref<engine::Node> _iapFrame;
     engine::Ref<engine::Node> _vipLabel;
     engine::Ref<engine::Node> _warningIco;
+    /// Named after the skin, for the ribbon of a skin that is new since the player first saw it.
+    engine::Ref<engine::Node> _newItemMark;
     engine::Ref<engine::Node> _lvlUpIco;
     engine::Ref<engine::Node> _lockIco;
     engine::Ref<engine::Image> _preview;

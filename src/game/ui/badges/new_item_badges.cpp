@@ -38,27 +38,20 @@ private:
 };
 ENGINE_COMPONENT(AlarmAnimController);
 
-class CheckNewLocations final : public CheckNewItems {
-public:
-    CheckNewLocations() : CheckNewItems(1, 0.5f) {}
-
-    void Describe(engine::Fields& fields) override {
-        CheckNewItems::Describe(fields);
-        fields.Required("alarms", _alarms);
-    }
-
-private:
-    std::vector<NewItemAlarm> Alarms() const override { return _alarms; }
-
-    std::vector<NewItemAlarm> _alarms;
-};
-ENGINE_COMPONENT(CheckNewLocations);
+/// Marks a "new" ribbon, and does nothing else.
+class NewController final : public engine::Component {};
+ENGINE_COMPONENT(NewController);
 
 /// Marks a skin's button, which is named after the skin and has its badge as its last child.
 class CheckCustomSkin final : public engine::Component {
 public:
+    void Describe(engine::Fields& fields) override { fields.Operation("Seen", this, &CheckCustomSkin::Seen); }
+
     NewItemAlarm alarm() const { return {node().name(), node().child(node().childCount() - 1)}; }
     bool CanBeNew() const { return node().name() != "Soon" && node().name() != "Violet"; }
+
+private:
+    void Seen() { CheckNewItems::OnItemSeen(node().name()); }
 };
 ENGINE_COMPONENT(CheckCustomSkin);
 
@@ -67,9 +60,13 @@ public:
     CheckNewSkins() : CheckNewItems(2, 0.3f) {}
 
 private:
-    std::vector<NewItemAlarm> Alarms() const override {
+    std::vector<NewItemAlarm> Alarms() override {
+        if (!std::exchange(_isReverseFix, true)) {
+            for (CheckCustomSkin* skin : engine::World::FindAll<CheckCustomSkin>()) _skins.emplace_back(skin);
+        }
         std::vector<NewItemAlarm> alarms;
-        for (const CheckCustomSkin* skin : engine::World::FindAll<CheckCustomSkin>()) {
+        for (const engine::Ref<CheckCustomSkin>& skin : _skins) {
+            if (!skin) continue;
             if (skin->CanBeNew()) {
                 alarms.push_back(skin->alarm());
             } else {
@@ -78,6 +75,9 @@ private:
         }
         return alarms;
     }
+
+    bool _isReverseFix = false;
+    std::vector<engine::Ref<CheckCustomSkin>> _skins;
 };
 ENGINE_COMPONENT(CheckNewSkins);
 
@@ -96,6 +96,8 @@ private:
 ENGINE_COMPONENT(NewIcoDeleter);
 
 }  // namespace
+
+ENGINE_COMPONENT(CheckNewLocations);
 
 void NewItemAlarm::Describe(engine::Fields& fields) {
     fields.Required("nameItem", nameItem);
@@ -116,8 +118,22 @@ void CheckNewItems::DisableItemAlarm(std::string_view nameItem) {
     Prefs().SetBool(AlarmKey(nameItem), false);
 }
 
+void CheckNewItems::OnItemSeen(std::string_view nameItem) {
+    DisableItemAlarm(nameItem);
+    for (CheckNewItems* check : engine::World::FindAll<CheckNewItems>()) check->FindNewItems();
+}
+
 void CheckNewItems::Describe(engine::Fields& fields) {
     fields.Required("alarmObject", _alarmObject);
+}
+
+void CheckNewItems::OnStart() {
+    _isStarted = true;
+    StartRoutine(FindAfterFirstFrame());
+}
+
+void CheckNewItems::OnEnable() {
+    if (_isStarted) StartRoutine(FindAfterFirstFrame());
 }
 
 void CheckNewItems::FindNewItems() {
@@ -137,6 +153,15 @@ void CheckNewItems::FindNewItems() {
         StartRoutine(HideSummary());
     }
     AlarmAnimController::SetAnimState(0);
+}
+
+CheckNewLocations* CheckNewLocations::checkNewLocations() {
+    return engine::World::Find<CheckNewLocations>(engine::Search::IncludeInactive);
+}
+
+void CheckNewLocations::Describe(engine::Fields& fields) {
+    CheckNewItems::Describe(fields);
+    fields.Optional("alarms", _alarms);
 }
 
 engine::Routine CheckNewItems::FindAfterFirstFrame() {

@@ -19,12 +19,14 @@ struct NewItemAlarm {
     bool CheckAlarm() const;
 };
 
-/// Checks a menu's items once when it opens, and shows a summary badge while any of them is new.
+/// Checks a menu's items when it opens, and shows a summary badge while any of them is new.
 /// `CheckNewLocations` and `CheckNewSkins` in data.
 class CheckNewItems : public engine::Component {
 public:
     /// Its badge is used up.
     static void DisableItemAlarm(std::string_view nameItem);
+    /// The player has looked at the item: its badge goes, and every check in the scene looks again.
+    static void OnItemSeen(std::string_view nameItem);
 
     void Describe(engine::Fields& fields) override;
     void FindNewItems();
@@ -34,14 +36,34 @@ protected:
     CheckNewItems(int animState, float hideDelay) : _animState(animState), _hideDelay(hideDelay) {}
 
 private:
-    virtual std::vector<NewItemAlarm> Alarms() const = 0;
-    void OnStart() override { StartRoutine(FindAfterFirstFrame()); }
+    virtual std::vector<NewItemAlarm> Alarms() = 0;
+    void OnStart() override;
+    /// A menu that shows again looks again.
+    void OnEnable() override;
     engine::Routine FindAfterFirstFrame();
     engine::Routine HideSummary();
 
     int _animState;
     float _hideDelay;
+    bool _isStarted = false;
     engine::Ref<engine::Node> _alarmObject;
+};
+
+/// The locations of a menu. Its cards are made from the catalogue, so each card adds its own item.
+class CheckNewLocations final : public CheckNewItems {
+public:
+    CheckNewLocations() : CheckNewItems(1, 0.5f) {}
+
+    /// The one of the scene, if any.
+    static CheckNewLocations* checkNewLocations();
+
+    void Describe(engine::Fields& fields) override;
+    void AddAlarm(NewItemAlarm alarm) { _alarms.push_back(std::move(alarm)); }
+
+private:
+    std::vector<NewItemAlarm> Alarms() override { return _alarms; }
+
+    std::vector<NewItemAlarm> _alarms;
 };
 
 }  // namespace nebrix

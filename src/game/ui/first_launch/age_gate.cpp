@@ -77,6 +77,9 @@ public:
         fields.Operation("OpenPrivacy", this, &AgeGate::OpenPrivacy);
     }
 
+    /// An age from 1 to 99.
+    void ShowAge(int age) { ScrollToIndex(age < kStartIndex ? age : age + 1); }
+
     /// To the left for -1, to the right for 1.
     void Step(int direction) {
         const int index = _currentAgeIndex + direction;
@@ -180,17 +183,21 @@ private:
     engine::Ref<AgeGate> _ageGate;
 };
 
-/// Keeps a typed age within two digits.
+/// Keeps a typed age within two digits, and turns the picker to it.
 class MeetAgeController final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
         fields.Required("result", _result);
+        fields.Required("ageGate", _ageGate);
         fields.Operation("OnSelect", this, &MeetAgeController::OnSelect);
     }
 
 private:
     void OnCreate() override {
-        _result->onChanged.Connect(this, [this](const std::string&) { CheckAge(); });
+        _result->onChanged.Connect(this, [this](const std::string&) {
+            CheckAge();
+            if (const int age = engine::ParseInt(_result->text()).value_or(0); age > 0) _ageGate->ShowAge(age);
+        });
     }
 
     void CheckAge() {
@@ -209,6 +216,7 @@ private:
     }
 
     engine::Ref<engine::TextField> _result;
+    engine::Ref<AgeGate> _ageGate;
 };
 
 ENGINE_COMPONENT(MeetAccept);

@@ -43,7 +43,6 @@ using Match = LocalInformation;
 /// Where the coin counter rests beside the results on a wide screen.
 constexpr engine::Vec2 kCoinsBesideLeaderboard{-670, -555};
 constexpr engine::Vec2 kCoinsAlone{-670, -325};
-constexpr float kUnlocksAfterResultsSeconds = 1.2f;
 
 engine::Node& Show(const engine::Template<>& view) {
     return view.Instantiate(*Match::mainCanvas);
@@ -200,14 +199,7 @@ void BaseGameModeHandler::StartAfterGameFlow(AfterGameEndAnimation& endAnimation
 }
 
 void BaseGameModeHandler::ShowOpenedContentAfterGame() {
-    ShowAfterGame();
-    // What the match opened is announced over its results, once these have come in.
-    const auto announce = [] { OpenedContentStack::Show([] {}); };
-    if (const AfterGameMenu* menu = FindAfterGameMenu()) {
-        engine::Runner::Later(engine::WhileAlive(menu, announce), kUnlocksAfterResultsSeconds);
-    } else {
-        announce();
-    }
+    OpenedContentStack::Show([self = shared_from_this()] { self->ShowAfterGame(); });
 }
 
 void BaseGameModeHandler::ShowAfterGame() {

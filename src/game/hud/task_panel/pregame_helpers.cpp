@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
-#include "engine/host/screen.h"
 #include "engine/tween/motions.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -124,41 +125,68 @@ private:
     std::vector<engine::Ref<engine::Image>> _icons;
 };
 
-/// Slides the form and its offers in from the side, and then the play buttons from below.
+/// Slides the form in from the side with its offers one after another, and then lets the play buttons rise from
+/// below. Each comes to rest where the layout has put it, at every opening.
 class PreAftergameMoveIn final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
         fields.Required("form", _form);
-        fields.Required("iapBoosters", _iapBoosters);
+        fields.Optional("iapBoosters", _iapBoosters);
         fields.Required("play", _play);
         fields.Optional("autoplay", _autoplay);
     }
 
 private:
     static constexpr float kSlideSeconds = 0.5f;
-
-    static engine::Tween Spring(const engine::Tween& slide, float delay) {
-        return slide.Ease(engine::Ease::OutBack).Delay(delay).Unscaled();
-    }
+    /// Off any screen, to the side or below.
+    static constexpr float kAwayUnits = 2400;
 
     void OnEnable() override { StartRoutine(MoveIn()); }
 
+    void OnDisable() override {
+        for (const auto& [part, rest] : std::exchange(_rests, {})) {
+            engine::Tween::KillAllOf(part->node());
+            part->SetAnchoredPosition(rest);
+        }
+    }
+
     engine::Routine MoveIn() {
-        const bool isPortrait = !engine::Screen::IsLandscape();
-        const float x = isPortrait ? -100 : 0;
         AudioSystem::Play(AudioSystem::ui().moveAftergame);
         float delay = 0;
-        for (engine::Node* offer : _iapBoosters->children())
-            Spring(engine::RectTransform::Of(*offer).MoveX(x, kSlideSeconds), delay += 0.1f);
-        co_await Spring(_form->MoveX(x, kSlideSeconds), 0);
-        if (_autoplay) Spring(_autoplay->MoveY(isPortrait ? -220 : -370, kSlideSeconds), 0.2f);
-        Spring(_play->MoveY(isPortrait ? -420 : -370, kSlideSeconds), 0.3f);
+        if (_iapBoosters) {
+            for (engine::Node* offer : _iapBoosters->children())
+                SlideIn(engine::RectTransform::Of(*offer), delay += 0.1f);
+        }
+        const engine::Vec2 below(0, -kAwayUnits);
+        const engine::Vec2 autoplayRest = _autoplay ? SendAway(*_autoplay, below) : engine::Vec2{};
+        const engine::Vec2 playRest = SendAway(*_play, below);
+        co_await SlideIn(*_form, 0);
+        if (_autoplay) Spring(_autoplay->MoveY(autoplayRest.y, kSlideSeconds), 0.2f);
+        Spring(_play->MoveY(playRest.y, kSlideSeconds), 0.3f);
+    }
+
+    engine::Tween SlideIn(engine::RectTransform& part, float delay) {
+        const engine::Vec2 rest = SendAway(part, {-kAwayUnits, 0});
+        return Spring(part.MoveX(rest.x, kSlideSeconds), delay);
+    }
+
+    /// Moves a part away from its place, which it returns to at the latest when the form closes.
+    engine::Vec2 SendAway(engine::RectTransform& part, engine::Vec2 offset) {
+        const engine::Vec2 rest = part.anchoredPosition();
+        _rests.emplace_back(part, rest);
+        part.SetAnchoredPosition(rest + offset);
+        return rest;
+    }
+
+    static engine::Tween Spring(const engine::Tween& slide, float delay) {
+        return slide.Ease(engine::Ease::OutBack).Delay(delay).Unscaled();
     }
 
     engine::Ref<engine::RectTransform> _form;
     engine::Ref<engine::Node> _iapBoosters;
     engine::Ref<engine::RectTransform> _play;
     engine::Ref<engine::RectTransform> _autoplay;
+    std::vector<std::pair<engine::Ref<engine::RectTransform>, engine::Vec2>> _rests;
 };
 
 /// Bumps its children, three at a time.
@@ -170,7 +198,10 @@ private:
     void OnEnable() override {
         for (int index = 0; engine::Node * child : node().children()) {
             const auto group = static_cast<float>(std::min(index++ / 3, 2));
-            engine::PunchScale(*child, {0.1f, 0.1f, 0}, 0.3f, _vibrato).Delay(0.3f + 0.1f * group).Unscaled();
+            engine::PunchScale(*child, {0.1f, 0.1f, 0}, 0.3f, _vibrato)
+                .Ease(engine::Ease::OutQuad)
+                .Delay(0.3f + 0.1f * group)
+                .Unscaled();
         }
     }
 

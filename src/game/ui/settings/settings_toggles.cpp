@@ -1,6 +1,5 @@
 // The switches of the settings window and the pause form, and what listens to them.
 
-#include "engine/audio/audio_source.h"
 #include "engine/data/codecs.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
@@ -189,27 +188,12 @@ class SettingsButtonsActivator final : public engine::Component {
     void SetTouchable(bool touchable) { node().Require<engine::Button>().SetEnabled(touchable); }
 };
 
-/// Makes the sources on its node obey the sounds switch.
-class SoundController final : public engine::Component {
-    void OnCreate() override { Messenger::AddListener(GameEvents::SoundsStatus, this, &SoundController::ApplySwitch); }
-    void OnEnable() override { ApplySwitch(); }
-
-    void ApplySwitch() {
-        for (const auto& component : node().components()) {
-            if (auto* source = dynamic_cast<engine::AudioSource*>(component.get())) {
-                source->SetMuted(Prefs().GetInt(Keys::Sounds, 1) != 1);
-            }
-        }
-    }
-};
-
 ENGINE_COMPONENT(SettingsSounds);
 ENGINE_COMPONENT(SettingsMusic);
 ENGINE_COMPONENT(SettingsVibro);
 ENGINE_COMPONENT(SettingsJoystick);
 ENGINE_COMPONENT(SettingsBoosters);
 ENGINE_COMPONENT(SettingsButtonsActivator);
-ENGINE_COMPONENT(SoundController);
 
 }  // namespace
 

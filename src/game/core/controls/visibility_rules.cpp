@@ -1,18 +1,8 @@
 #include "engine/scene/component.h"
-#include "game/core/prefs/player_prefs_controller.h"
-#include "platform/preferences.h"
 
 // Components that only decide whether their node shows.
 namespace nebrix {
 namespace {
-
-/// Hidden until the first roulette prize has been claimed.
-class FirstGameRewardDisabler final : public engine::Component {
-    void OnEnable() override {
-        if (!platform::Prefs().HasKey(PlayerPrefsController::IsFirstSpined)) node().SetActive(false);
-    }
-};
-ENGINE_COMPONENT(FirstGameRewardDisabler);
 
 /// Hidden on one family of devices. The desktop shows what Android shows.
 class IOS_GOenabler final : public engine::Component {

@@ -2,11 +2,8 @@
 
 #include "engine/tween/motions.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/audio/audio_system.h"
 #include "game/core/controls/button_effect.h"
-#include "game/core/events/messenger.h"
-#include "game/core/prefs/extentions.h"
 #include "game/core/state/local_information.h"
 #include "game/economy/currencies/money.h"
 #include "game/hud/results/show_local_zints.h"
@@ -72,41 +69,6 @@ private:
     engine::Ref<engine::Node> _followUpPanel;
 };
 
-/// Adds time to a running match. Its parent is the holder that slides in.
-class TimeBooster final : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override {
-        fields.Optional("duration", _duration).Range(0);
-        fields.Optional("ease", _ease);
-        fields.Operation("Move", this, &TimeBooster::Move);
-        fields.Operation("AddTime", this, &TimeBooster::AddTime);
-    }
-
-    void Move() {
-        node().parent()->SetLocalScale(engine::Vec3(1));
-        StartRoutine(SlideIn());
-    }
-
-    void AddTime() {
-        if (!RequireAdvertisement(node())) return;
-        BaseAnalyticsController::SendCustom("BoostersInfo", {{"Use", "AddTime"}});
-        Extentions::DoClickEffect(node(), 0.2f, 0.2f, 10);
-        GameADS::TryShowReward([] { Messenger::Broadcast(GameEventsBoosters::ADD_TIME); },
-                               engine::WhileAlive(this, [this] { node().parent()->SetActive(false); }));
-    }
-
-private:
-    engine::Routine SlideIn() {
-        co_await engine::RealSeconds(0.5f);
-        engine::RectTransform& holder = *rect().parent();
-        holder.SetAnchoredPosition({-100, holder.anchoredPosition().y});
-        holder.MoveX(-315, _duration).Ease(_ease).Unscaled();
-    }
-
-    float _duration = 0.4f;
-    engine::Ease _ease = engine::Ease::OutBack;
-};
-
 /// Hides an offer of time while no advertisement is loaded.
 class HideTimeBooster final : public engine::Component {
     void OnEnable() override {
@@ -114,28 +76,7 @@ class HideTimeBooster final : public engine::Component {
     }
 };
 
-/// Shows one of two variants of a panel, by whether an advertisement is loaded.
-class ActivateRewardPanel final : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override {
-        fields.Required("reward", _reward);
-        fields.Required("noReward", _noReward);
-    }
-
-private:
-    void OnEnable() override {
-        const bool isLoaded = GameADS::IsLoadRewarded();
-        _reward->SetActive(isLoaded);
-        _noReward->SetActive(!isLoaded);
-    }
-
-    engine::Ref<engine::Node> _reward;
-    engine::Ref<engine::Node> _noReward;
-};
-
 ENGINE_COMPONENT(DoubleReward);
-ENGINE_COMPONENT(TimeBooster);
 ENGINE_COMPONENT(HideTimeBooster);
-ENGINE_COMPONENT(ActivateRewardPanel);
 
 }  // namespace nebrix

@@ -14,8 +14,8 @@ void TaskStatusUI::Describe(engine::Fields& fields) {
     fields.Required("failedImage", _failedImage);
 }
 
-void TaskStatusUI::SetTask(const refactored::TaskData& task) {
-    SetStatus(TaskDataExtension::IsFinishedTask(task) ? TaskStatus::Done : StatusOfUnfinished(task));
+TaskStatus TaskStatusUI::StatusOf(const refactored::TaskData& task) const {
+    return TaskDataExtension::IsFinishedTask(task) ? TaskStatus::Done : StatusOfUnfinished(task);
 }
 
 void TaskStatusUI::SetStatus(TaskStatus status) {

@@ -15,8 +15,9 @@ class TaskStatusUI : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    void SetTask(const refactored::TaskData& task);
+    void SetTask(const refactored::TaskData& task) { SetStatus(StatusOf(task)); }
     void SetStatus(TaskStatus status);
+    TaskStatus StatusOf(const refactored::TaskData& task) const;
 
 private:
     virtual TaskStatus StatusOfUnfinished(const refactored::TaskData& task) const = 0;

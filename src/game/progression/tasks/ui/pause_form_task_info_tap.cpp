@@ -3,7 +3,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/progression/store/progress_extensions.h"
+#include "game/hud/tasks/task_status_ui.h"
+#include "game/progression/store/map_data.h"
 #include "game/progression/tasks/task_name_connector.h"
 #include "game/progression/tasks/ui/next_level_task_info_progress_bar.h"
 
@@ -16,9 +17,7 @@ void PauseFormTaskInfoTap::Describe(engine::Fields& fields) {
     fields.Required("taskNumberText", _taskNumberText);
     fields.Required("progressBar", _progressBar);
     fields.Required("progressBarCanvasGroup", _progressBarCanvasGroup);
-    fields.Required("inProgressIco", _inProgressIco);
-    fields.Required("taskCompletedIco", _taskCompletedIco);
-    fields.Required("taskFailedIco", _taskFailedIco);
+    fields.Required("status", _status);
     fields.Required("starActive", _starActive);
     fields.Required("starInactive", _starInactive);
     fields.Optional("raisedY", _raisedY);
@@ -34,15 +33,15 @@ void PauseFormTaskInfoTap::SetTaskData(const refactored::TaskData& task, bool sh
 }
 
 void PauseFormTaskInfoTap::SetRewardState(const refactored::TaskData& task) {
-    const bool isDone = TaskDataExtension::IsFinishedTask(task);
-    const bool isFailed = !isDone && task.isFailed;
-    const float alpha = isDone || isFailed ? COMPLETED_TASK_ALPHA : 1;
+    TaskStatus status = _status->StatusOf(task);
+    // What the match has spoilt for good stays failed whatever the rule of its kind.
+    if (task.isFailed && status != TaskStatus::Done) status = TaskStatus::Failed;
+    const bool isDone = status == TaskStatus::Done;
+    const float alpha = isDone || status == TaskStatus::Failed ? COMPLETED_TASK_ALPHA : 1;
     _taskDescriptionText->SetAlpha(alpha);
     _taskNumberText->SetAlpha(alpha);
     _progressBarCanvasGroup->SetAlpha(alpha);
-    _inProgressIco->SetActive(!isDone && !isFailed);
-    _taskCompletedIco->SetActive(isDone);
-    _taskFailedIco->SetActive(isFailed);
+    _status->SetStatus(status);
     _starActive->SetActive(isDone);
     _starInactive->SetActive(!isDone);
 }

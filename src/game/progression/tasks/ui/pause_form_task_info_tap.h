@@ -10,6 +10,7 @@ class Label;
 namespace nebrix {
 
 class NextLevelTaskInfoProgressBar;
+class TaskStatusUI;
 namespace refactored {
 struct TaskData;
 }
@@ -29,9 +30,8 @@ private:
     engine::Ref<engine::Label> _taskNumberText;
     engine::Ref<NextLevelTaskInfoProgressBar> _progressBar;
     engine::Ref<engine::CanvasGroup> _progressBarCanvasGroup;
-    engine::Ref<engine::Node> _inProgressIco;
-    engine::Ref<engine::Node> _taskCompletedIco;
-    engine::Ref<engine::Node> _taskFailedIco;
+    /// Tells, by the task's own rules, whether it is done, failed or still possible, and shows it.
+    engine::Ref<TaskStatusUI> _status;
     engine::Ref<engine::Node> _starActive;
     engine::Ref<engine::Node> _starInactive;
     /// How far the two labels rise to make room for the bar.

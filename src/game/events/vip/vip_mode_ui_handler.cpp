@@ -75,21 +75,27 @@ public:
 
 private:
     void OnStart() override {
-        for (auto* change : {&Package().onPurchase, &Package().onNextDay, &Package().onLastDay})
+        for (auto* change : {&Package().onPurchase, &Package().onNextDay, &Package().onLastDay, &Package().onWithdrawn})
             change->Connect(this, &VIPModeUIHandler::Refresh);
         Refresh();
     }
 
-    /// A try is only spent by leaving the map, so the button never has to go again.
+    /// The button shows while a try is left; an ended package keeps it until the last one is spent.
     void Refresh() {
-        if (!_popUp && Package().isPurchased() && Package().modeTriesCount() > 0) InitVIPMode();
-        if (_popUp) _popUp->UpdateTries();
+        if (!_popUp && Package().isPurchased() && (Package().isActive() || Package().modeTriesCount() > 0))
+            InitVIPMode();
+        if (!_popUp) return;
+        _popUp->UpdateTries();
+        const bool isTryLeft = Package().modeTriesCount() > 0;
+        _button->node().SetActive(isTryLeft);
+        if (!isTryLeft) _popUp->Hide();
     }
 
     void InitVIPMode() {
         _popUp = _popUpTemplate.Instantiate(*_popUpParent);
         UIOverlaysController::OfScene().Add(_popUp->node());
-        _buttonTemplate.Instantiate(_events->FreeButtonPlace()).onClick.Connect(this, [this] { _popUp->Show(); });
+        _button = _buttonTemplate.Instantiate(_events->FreeButtonPlace());
+        _button->onClick.Connect(this, [this] { _popUp->Show(); });
     }
 
     engine::Ref<EventModesUI> _events;
@@ -97,6 +103,7 @@ private:
     engine::Template<engine::Button> _buttonTemplate;
     engine::Template<VIPModePopUp> _popUpTemplate;
     engine::Ref<VIPModePopUp> _popUp;
+    engine::Ref<engine::Button> _button;
 };
 
 }  // namespace

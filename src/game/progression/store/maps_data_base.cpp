@@ -203,6 +203,10 @@ void MapsDataBase::CheckStarsForNextMaps() {
     }
 }
 
+bool MapsDataBase::IsReachedByPlay(int mapId) {
+    return IsCommon(mapId) && Stars::global().CheckIsHave(data().GetMap(mapId).starsToUnlock);
+}
+
 void MapsDataBase::OpenMap(int mapId) {
     MapDataExtension::Open(GetMap(mapId));
 }

@@ -67,6 +67,8 @@ public:
     // Opening and closing.
     /// Opens and announces every common location whose stars are reached.
     static void CheckStarsForNextMaps();
+    /// A location that the stars open, whether or not it was opened some other way first.
+    static bool IsReachedByPlay(int mapId);
     static void OpenMap(int mapId);
     static void OpenPurchasedLocation(int mapId) { OpenMap(mapId); }
     static void CloseLocation(int mapId);

@@ -253,6 +253,12 @@ void GameADS::BuyNoADS() {
     ADSPrefs::SaveIsNoADS(true);
 }
 
+void GameADS::ReturnADS() {
+    state().isNoAds = false;
+    ADSPrefs::SaveIsNoADS(false);
+    LoadInterstitial();
+}
+
 bool GameADS::isNoAds() {
     return state().isNoAds;
 }

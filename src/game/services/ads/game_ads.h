@@ -44,6 +44,8 @@ public:
 
     /// No more interstitials, for good.
     static void BuyNoADS();
+    /// Interstitials again, after a refund.
+    static void ReturnADS();
 
     static bool isNoAds();
     static bool isReady();

@@ -4,8 +4,10 @@
 #include "engine/host/application.h"
 #include "game/core/time/time_texts.h"
 #include "game/economy/currencies/money.h"
+#include "game/economy/energy/energy_prefs.h"
 #include "game/economy/energy/game_energy.h"
 #include "game/services/shop/products/buy_handler.h"
+#include "game/services/shop/products/purchase_grant.h"
 #include "platform/preferences.h"
 
 namespace nebrix {
@@ -41,8 +43,11 @@ bool HasDayChanged() {
 
 class BuyVIPPackageHandler final : public BuyHandler {
     bool IsPurchased() const override { return VIPPackageHandler::Instance().isPurchased(); }
+    void Withdraw() override { VIPPackageHandler::Instance().Withdraw(); }
+    std::vector<std::string> OlderContent() const override { return {name()}; }
 
     bool Grant(bool) override {
+        if (!IsPurchased()) PurchaseGrant::NoteContent(name());
         VIPPackageHandler::Instance().Activate();
         return true;
     }
@@ -64,11 +69,13 @@ void VIPPackageHandler::Init() {
 void VIPPackageHandler::Activate() {
     if (isPurchased()) return;
     const VIPPackageData data = LoadPurchasedPackData();
+    if (GameEnergy::IsEnable()) PurchaseGrant::NoteMaxEnergyBefore(EnergyPrefs::getMaxEnergy());
     GameEnergy::ChangeMaxEnergy(data.onBuyMaxEnergy);
     for (const auto& [product, compensation] : Parameters().everyDayCompensation) {
         if (!BuyHandler::Named(product).IsOwned()) BuyHandler::Named(product).Purchase(false);
     }
     Money::softMoney().Add(data.onBuyZintsCount);
+    PurchaseGrant::NoteCoins(data.onBuyZintsCount);
 
     Prefs().SetString(kPackData, data.ToText());
     Prefs().SetBool(kIsPurchased, true);
@@ -77,6 +84,14 @@ void VIPPackageHandler::Activate() {
     BeginDay();
     onPurchase.Emit();
     Init();
+}
+
+void VIPPackageHandler::Withdraw() {
+    _dayTimer.Stop();
+    for (const std::string_view key :
+         {kIsPurchased, kIsActive, kCurrentDay, kPackData, kLastRewardTime, kModeTries, kHasDailyReward, kClaimedCards})
+        Prefs().DeleteKey(key);
+    onWithdrawn.Emit();
 }
 
 void VIPPackageHandler::OnNextDay() {

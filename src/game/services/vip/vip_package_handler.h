@@ -21,6 +21,8 @@ public:
     engine::Signal<> onNextDay;
     /// The day change that ends the package.
     engine::Signal<> onLastDay;
+    /// A refund took the package back, with its days and tries.
+    engine::Signal<> onWithdrawn;
     /// Every second while the package runs, with the time to midnight.
     engine::Signal<engine::TimeSpan> onTimeToNextDay;
 
@@ -28,6 +30,8 @@ public:
     void Init();
     /// The grant of a purchase; nothing the second time.
     void Activate();
+    /// As if it had never been bought.
+    void Withdraw();
     void OnNextDay();
 
     bool isPurchased() const;

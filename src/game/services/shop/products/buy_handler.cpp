@@ -1,37 +1,86 @@
 #include "game/services/shop/products/buy_handler.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/data/asset.h"
+#include "game/boosters/boosters_controller.h"
+#include "game/economy/currencies/money.h"
+#include "game/economy/energy/game_energy.h"
+#include "game/services/shop/products/purchase_grant.h"
 
 namespace nebrix {
-namespace {
+namespace {}  // namespace
 
 struct ProductCatalogue final : engine::Record {
     engine::OrderedMap<std::string, std::unique_ptr<BuyHandler>> products;
 
     void Describe(engine::Fields& fields) override { fields.Required("products", products); }
+    void AfterLoad() override {
+        for (auto& [name, handler] : products) handler->_name = name;
+    }
 };
 ENGINE_RECORD(ProductCatalogue);
+
+namespace {
+
+const ProductCatalogue& Catalogue() {
+    return engine::LoadAsset<ProductCatalogue>("IAP/Products");
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+/// Bought, and not taken back, whether or not the purchase noted what it gave.
+bool IsContentHeldByAnother(const std::string& content, const std::string& productId) {
+    for (const auto& [name, handler] : Catalogue().products) {
+        const std::string& other = handler->productId();
+        if (other.empty() || other == productId) continue;
+        const std::vector<PurchaseGrant> grants = PurchaseLedger::Load(other);
+        if (std::ranges::any_of(grants, [&](const PurchaseGrant& grant) { return Contains(grant.content, content); }))
+            return true;
+        if (grants.empty() && handler->IsPurchased() && Contains(handler->OlderContent(), content)) return true;
+    }
+    return false;
+}
+
+void TakeBack(const PurchaseGrant& grant, const std::string& productId) {
+    // What has been spent since cannot come back: the balance goes down to nothing at most.
+    Money::hardMoney().Spend(std::min(grant.gems, Money::hardMoney().count()));
+    Money::softMoney().Spend(std::min(grant.coins, Money::softMoney().count()));
+    for (const auto& [type, count] : grant.boosters) {
+        BoostersController::SetBoosterCount(type, std::max(BoostersController::GetBoostersCount(type) - count, 0));
+    }
+    for (const std::string& content : grant.content) {
+        const BuyHandler& handler = BuyHandler::Named(content);
+        if (!handler.IsEarned() && !IsContentHeldByAnother(content, productId)) BuyHandler::Named(content).Withdraw();
+    }
+    if (grant.maxEnergyBefore) GameEnergy::ChangeMaxEnergy(*grant.maxEnergyBefore);
+}
 
 }  // namespace
 
 BuyHandler& BuyHandler::Named(std::string_view name) {
-    const auto* handler = engine::LoadAsset<ProductCatalogue>("IAP/Products").products.Find(name);
+    const auto* handler = Catalogue().products.Find(name);
     if (!handler) throw std::invalid_argument(fmt::format("there is no product '{}'", name));
     return **handler;
 }
 
 void BuyHandler::Refund(const std::string& productId) {
-    for (const auto& [name, handler] : engine::LoadAsset<ProductCatalogue>("IAP/Products").products) {
-        if (handler->productId() != productId || !handler->IsPurchased()) continue;
+    std::optional<PurchaseGrant> grant = PurchaseLedger::TakeLast(productId);
+    for (const auto& [name, handler] : Catalogue().products) {
+        if (handler->productId() != productId || !(grant || handler->IsPurchased())) continue;
         engine::Log::Info("A purchase was refunded: {}", name);
+        if (!grant) grant = PurchaseGrant{.content = handler->OlderContent()};
         handler->ForgetPurchase();
-        handler->Withdraw();
     }
+    if (grant) TakeBack(*grant, productId);
 }
 
 bool BuyHandler::Purchase(bool markAsPurchased) {
-    if (!Grant(markAsPurchased)) return false;
+    const auto grant = [this, markAsPurchased] { return Grant(markAsPurchased); };
+    if (!(markAsPurchased ? PurchaseLedger::Record(_productId, grant) : grant())) return false;
     onBuySuccess.Emit();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "engine/data/fields.h"
@@ -13,13 +14,16 @@ class BuyHandler : public engine::Record {
 public:
     /// Throws for a name that the catalogue lacks.
     static BuyHandler& Named(std::string_view name);
-    /// The store has taken back a purchase of this product: every handler that recorded one withdraws what it gave.
+    /// The store has taken back a purchase of this product: what that purchase gave goes, but for content that the
+    /// player has another way, by play or by another purchase.
     static void Refund(const std::string& productId);
 
     engine::Signal<> onBuySuccess;
 
     void Describe(engine::Fields& fields) override { fields.Optional("productId", _productId); }
 
+    /// Its key in the catalogue.
+    const std::string& name() const { return _name; }
     /// Empty for a product that comes only inside a pack.
     const std::string& productId() const { return _productId; }
     /// `markAsPurchased` also records that this very product was bought. False when there was nothing to grant.
@@ -27,14 +31,21 @@ public:
     virtual bool IsPurchased() const { return false; }
     /// The player has what it gives, however they came by it.
     virtual bool IsOwned() const { return IsPurchased(); }
-    /// Takes back what it gave, also inside a pack. What is spent as it is used, such as gems, stays spent.
+    /// Takes back the content that it gave, also inside a pack.
     virtual void Withdraw() {}
+    /// The player would have its content without any purchase, through play or a reward.
+    virtual bool IsEarned() const { return false; }
+    /// The content that a purchase booked before purchases noted their grants may have given.
+    virtual std::vector<std::string> OlderContent() const { return {}; }
 
 private:
+    friend struct ProductCatalogue;
+
     virtual bool Grant(bool markAsPurchased) = 0;
     /// Undoes what `Purchase` with `markAsPurchased` recorded.
     virtual void ForgetPurchase() {}
 
+    std::string _name;
     std::string _productId;
 };
 

@@ -12,6 +12,7 @@
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/online/gpgs_controller.h"
+#include "game/services/shop/products/purchase_grant.h"
 #include "game/skins/skins_data_base.h"
 #include "game/skins/ui/skins_button_hint_controller.h"
 #include "platform/preferences.h"
@@ -35,6 +36,7 @@ public:
 private:
     bool Grant(bool) override {
         Money::hardMoney().Add(_moneyCount);
+        PurchaseGrant::NoteGems(_moneyCount);
         return true;
     }
 
@@ -55,6 +57,7 @@ private:
         for (const BoosterType type : _types) {
             BoostersController::OpenBooster(type);
             BoostersController::AddBooster(type, _count);
+            PurchaseGrant::NoteBoosters(type, _count);
         }
         return true;
     }
@@ -66,9 +69,11 @@ private:
 class BuyUnlimitedEnergyHandler final : public BuyHandler {
     bool IsPurchased() const override { return !GameEnergy::IsEnable(); }
     void Withdraw() override { GameEnergy::ConfiscateUnlimited(); }
+    std::vector<std::string> OlderContent() const override { return {name()}; }
 
     bool Grant(bool) override {
         if (IsPurchased()) return false;
+        PurchaseGrant::NoteContent(name());
         GameEnergy::BuyUnlimited();
         GPGS_Controller::Save();
         return true;
@@ -105,6 +110,10 @@ void BuyContentHandler::FinishGrant(bool markAsPurchased) const {
     Messenger::Broadcast(GameEvents::IAPResizeContent, 1);
 }
 
+std::vector<std::string> BuyContentHandler::OlderContent() const {
+    return {name()};
+}
+
 void BuyContentHandler::ForgetPurchase() {
     Prefs().DeleteKey(_prefsName);
     Prefs().DeleteKey(engine::Format(_keyPattern, _id));
@@ -114,7 +123,12 @@ bool BuyLocationHandler::IsOwned() const {
     return MapsDataBase::GetMap(_id).isOpen.value();
 }
 
+bool BuyLocationHandler::IsEarned() const {
+    return MapsDataBase::IsReachedByPlay(_id) || Prefs().GetInt(engine::Format("BonusLocation{0}", _id)) == 1;
+}
+
 bool BuyLocationHandler::Grant(bool markAsPurchased) {
+    if (!IsOwned()) PurchaseGrant::NoteContent(name());
     MapsDataBase::OpenPurchasedLocation(_id);
     FinishGrant(markAsPurchased);
     onPurchase.Emit(_id);
@@ -132,6 +146,7 @@ bool BuySkinHandler::IsOwned() const {
 bool BuySkinHandler::Grant(bool markAsPurchased) {
     SkinsDataBase& skins = ApplicationController::skinsData();
     BaseSkin& skin = skins.skin(_id);
+    if (!IsOwned()) PurchaseGrant::NoteContent(name());
     // One step short of its ability, unless the player has taken it further.
     skin.level = std::max(skin.GetEvolveLevelId() - 1, IsOwned() ? skin.level : 0);
     skin.skinType = SkinType::Opened;
@@ -145,6 +160,11 @@ bool BuySkinHandler::Grant(bool markAsPurchased) {
     FinishGrant(markAsPurchased);
     onPurchase.Emit(_id);
     return true;
+}
+
+bool BuySkinHandler::IsEarned() const {
+    // Bought for coins, or owned in the older save.
+    return Prefs().GetInt(ApplicationController::skinsData().skin(_id).name) == 1;
 }
 
 void BuySkinHandler::Withdraw() {
@@ -172,16 +192,30 @@ bool BuyNoADSHandler::IsOwned() const {
 bool BuyNoADSHandler::Grant(bool markAsPurchased) {
     if (GameADS::isNoAds()) {
         Money::hardMoney().Add(_hardCompensation);
+        PurchaseGrant::NoteGems(_hardCompensation);
         return false;
     }
     if (markAsPurchased) {
         Prefs().SetInt(PlayerPrefsController::IsNoAds, 1);
         Prefs().SetInt(kNoAdsPurchased, 1);
     }
+    PurchaseGrant::NoteContent(std::string(kPlainNoAds));
     Money::hardMoney().Add(_hardReward);
+    PurchaseGrant::NoteGems(_hardReward);
     GameADS::BuyNoADS();
     onOnBuyNoADS.Emit();
     return true;
+}
+
+std::vector<std::string> BuyNoADSHandler::OlderContent() const {
+    return {std::string(kPlainNoAds)};
+}
+
+void BuyNoADSHandler::Withdraw() {
+    Prefs().DeleteKey(PlayerPrefsController::IsNoAds);
+    Prefs().DeleteKey(kNoAdsPurchased);
+    GameADS::ReturnADS();
+    onReturnADS.Emit();
 }
 
 void BuyPackHandler::Describe(engine::Fields& fields) {
@@ -217,14 +251,15 @@ int BuyPackHandler::GemCount() const {
 
 bool BuyPackHandler::Grant(bool markAsPurchased) {
     Money::hardMoney().Add(GemCount());
+    PurchaseGrant::NoteGems(GemCount());
     for (const std::string& name : _handlers) Named(name).Purchase(false);
     if (IncludesNoAds()) Named(kPlainNoAds).Purchase(false);
     if (markAsPurchased) Prefs().SetInt(_prefsName, 1);
     return true;
 }
 
-void BuyPackHandler::Withdraw() {
-    for (const std::string& name : _handlers) Named(name).Withdraw();
+std::vector<std::string> BuyPackHandler::OlderContent() const {
+    return _handlers;
 }
 
 void BuyPackHandler::ForgetPurchase() {

@@ -17,6 +17,7 @@ protected:
     explicit BuyContentHandler(std::string_view keyPattern) : _keyPattern(keyPattern) {}
     void FinishGrant(bool markAsPurchased) const;
     void ForgetPurchase() override;
+    std::vector<std::string> OlderContent() const override;
 
     int _id = 0;
 
@@ -33,6 +34,8 @@ public:
     BuyLocationHandler() : BuyContentHandler("LocationPurchased{0}") {}
     bool IsOwned() const override;
     void Withdraw() override;
+    /// Open by the stars, or given as a reward.
+    bool IsEarned() const override;
 
 private:
     bool Grant(bool markAsPurchased) override;
@@ -45,6 +48,7 @@ public:
     BuySkinHandler() : BuyContentHandler("SkinPurchased{0}") {}
     bool IsOwned() const override;
     void Withdraw() override;
+    bool IsEarned() const override;
 
 private:
     bool Grant(bool markAsPurchased) override;
@@ -53,10 +57,14 @@ private:
 class BuyNoADSHandler final : public BuyHandler {
 public:
     static inline engine::Signal<> onOnBuyNoADS;
+    /// A refund took freedom from advertisements back.
+    static inline engine::Signal<> onReturnADS;
 
     void Describe(engine::Fields& fields) override;
     bool IsPurchased() const override;
     bool IsOwned() const override;
+    void Withdraw() override;
+    std::vector<std::string> OlderContent() const override;
 
 private:
     bool Grant(bool markAsPurchased) override;
@@ -78,7 +86,7 @@ public:
     /// As a purchase would be made now: such a pack brings more gems to a player who is already free of them.
     bool IncludesNoAds() const;
     int GemCount() const;
-    void Withdraw() override;
+    std::vector<std::string> OlderContent() const override;
 
 private:
     bool Grant(bool markAsPurchased) override;

@@ -62,10 +62,12 @@ void IAPWindow::ShowOnItem(IAPItemType item) {
 
 void IAPWindow::OnCreate() {
     BuyNoADSHandler::onOnBuyNoADS.Connect(this, &IAPWindow::Refresh);
+    BuyNoADSHandler::onReturnADS.Connect(this, &IAPWindow::Refresh);
     BuySkinHandler::onPurchase.Connect(this, [this](int) { Refresh(); });
     BuyLocationHandler::onPurchase.Connect(this, [this](int) { Refresh(); });
     VIPPackageHandler::Instance().onPurchase.Connect(this, &IAPWindow::Refresh);
     VIPPackageHandler::Instance().onNextDay.Connect(this, &IAPWindow::Refresh);
+    VIPPackageHandler::Instance().onWithdrawn.Connect(this, &IAPWindow::Refresh);
 }
 
 void IAPWindow::Refresh() {

@@ -1,0 +1,136 @@
+#include "game/services/shop/products/purchase_grant.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/base/enum.h"
+#include "engine/base/text_format.h"
+#include "platform/preferences.h"
+
+namespace nebrix {
+namespace {
+
+using platform::Prefs;
+
+/// One purchase a line.
+constexpr char kPurchaseSeparator = '\n';
+
+PurchaseGrant*& Recording() {
+    static PurchaseGrant* recording = nullptr;
+    return recording;
+}
+
+std::string LedgerKey(const std::string& productId) {
+    return "Granted_" + productId;
+}
+
+void Save(const std::string& productId, const std::vector<PurchaseGrant>& grants) {
+    if (grants.empty()) return Prefs().DeleteKey(LedgerKey(productId));
+    std::string text;
+    for (const PurchaseGrant& grant : grants) text += grant.ToText() + kPurchaseSeparator;
+    Prefs().SetString(LedgerKey(productId), text);
+}
+
+}  // namespace
+
+std::string PurchaseGrant::ToText() const {
+    std::vector<std::string> boosterTexts;
+    for (const auto& [type, count] : boosters)
+        boosterTexts.push_back(fmt::format("{}:{}", engine::EnumName(type), count));
+    std::string text = fmt::format("gems={};coins={};content={};boosters={}", gems, coins, fmt::join(content, ","),
+                                   fmt::join(boosterTexts, ","));
+    if (maxEnergyBefore) text += fmt::format(";maxEnergyBefore={}", *maxEnergyBefore);
+    return text;
+}
+
+std::optional<PurchaseGrant> PurchaseGrant::Parse(std::string_view text) {
+    PurchaseGrant grant;
+    for (const std::string& entry : engine::Split(text, ';')) {
+        const size_t equals = entry.find('=');
+        if (equals == std::string::npos) return std::nullopt;
+        const std::string_view key = std::string_view(entry).substr(0, equals);
+        const std::string_view value = std::string_view(entry).substr(equals + 1);
+        const auto parts = value.empty() ? std::vector<std::string>() : engine::Split(value, ',');
+        if (key == "content") {
+            grant.content = parts;
+        } else if (key == "boosters") {
+            for (const std::string& part : parts) {
+                const size_t colon = part.find(':');
+                if (colon == std::string::npos) return std::nullopt;
+                const auto type = engine::ParseEnum<BoosterType>(part.substr(0, colon));
+                const auto count = engine::ParseInt(std::string_view(part).substr(colon + 1));
+                if (!type || !count) return std::nullopt;
+                grant.boosters.emplace_back(*type, *count);
+            }
+        } else {
+            const auto number = engine::ParseInt(value);
+            if (!number) return std::nullopt;
+            if (key == "gems")
+                grant.gems = *number;
+            else if (key == "coins")
+                grant.coins = *number;
+            else if (key == "maxEnergyBefore")
+                grant.maxEnergyBefore = *number;
+            else
+                return std::nullopt;
+        }
+    }
+    return grant;
+}
+
+void PurchaseGrant::NoteGems(int amount) {
+    if (PurchaseGrant* grant = Recording()) grant->gems += amount;
+}
+
+void PurchaseGrant::NoteCoins(int amount) {
+    if (PurchaseGrant* grant = Recording()) grant->coins += amount;
+}
+
+void PurchaseGrant::NoteContent(const std::string& product) {
+    if (PurchaseGrant* grant = Recording()) grant->content.push_back(product);
+}
+
+void PurchaseGrant::NoteBoosters(BoosterType type, int count) {
+    if (PurchaseGrant* grant = Recording()) grant->boosters.emplace_back(type, count);
+}
+
+void PurchaseGrant::NoteMaxEnergyBefore(int maximum) {
+    if (PurchaseGrant* grant = Recording()) grant->maxEnergyBefore = maximum;
+}
+
+bool PurchaseLedger::Record(const std::string& productId, const std::function<bool()>& grant) {
+    if (Recording()) return grant();
+    PurchaseGrant noted;
+    Recording() = &noted;
+    // Also when the grant throws.
+    const struct StopRecording {
+        ~StopRecording() { Recording() = nullptr; }
+    } stop;
+    const bool granted = grant();
+    // A purchase of what the player had already may still give something in its place.
+    if (productId.empty() || (!granted && noted == PurchaseGrant())) return granted;
+    std::vector<PurchaseGrant> grants = Load(productId);
+    grants.push_back(std::move(noted));
+    Save(productId, grants);
+    return granted;
+}
+
+std::vector<PurchaseGrant> PurchaseLedger::Load(const std::string& productId) {
+    std::vector<PurchaseGrant> grants;
+    for (const std::string& line : engine::Split(Prefs().GetString(LedgerKey(productId)), kPurchaseSeparator)) {
+        // A line that cannot be read is a purchase whose grant is unknown; it is taken back as an older one would be.
+        if (auto grant = PurchaseGrant::Parse(line)) grants.push_back(std::move(*grant));
+    }
+    return grants;
+}
+
+std::optional<PurchaseGrant> PurchaseLedger::TakeLast(const std::string& productId) {
+    std::vector<PurchaseGrant> grants = Load(productId);
+    if (grants.empty()) return std::nullopt;
+    PurchaseGrant last = std::move(grants.back());
+    grants.pop_back();
+    Save(productId, grants);
+    return last;
+}
+
+}  // namespace nebrix

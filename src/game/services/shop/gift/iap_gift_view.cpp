@@ -59,5 +59,13 @@ class IAPGiftWarning final : public engine::Component {
 };
 ENGINE_COMPONENT(IAPGiftWarning);
 
+/// Marks the free gift's card: its coins are booked under this name. The view above does the work.
+class IapBonusController final : public engine::Component {};
+ENGINE_COMPONENT(IapBonusController);
+
+/// Marks a badge of the free gift. The warning above does the work.
+class IapBonusWarnIco final : public engine::Component {};
+ENGINE_COMPONENT(IapBonusWarnIco);
+
 }  // namespace
 }  // namespace nebrix

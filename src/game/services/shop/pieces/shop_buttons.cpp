@@ -1,7 +1,5 @@
 #include "engine/ui/label.h"
-#include "game/core/animation/do_animation_segment.h"
 #include "game/core/controls/base_button_listener.h"
-#include "game/core/prefs/extentions.h"
 #include "game/core/remote/remote_keys_container.h"
 #include "game/core/remote/rs_controller.h"
 #include "game/services/ads/game_ads.h"
@@ -46,17 +44,6 @@ class NoADSShowPromoButton final : public BaseButtonListener {
     }
 };
 ENGINE_COMPONENT(NoADSShowPromoButton);
-
-/// Leaves out an animation segment that advertises freedom from advertisements to a player who has it.
-class Noads final : public engine::Component, public IAnimationChecker {
-public:
-    void Describe(engine::Fields& fields) override { fields.Optional("isNoAds", _isNoAds); }
-    bool CheckAnimationSegment() const override { return !_isNoAds || !(Extentions::IsNoAds() || GameADS::isNoAds()); }
-
-private:
-    bool _isNoAds = true;
-};
-ENGINE_COMPONENT(Noads);
 
 /// A badge with the remote discount in its first child's label; hidden while there is none.
 class IAP_DiscountIco final : public engine::Component {

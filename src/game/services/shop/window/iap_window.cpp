@@ -6,6 +6,7 @@
 #include "game/core/animation/do_animation.h"
 #include "game/core/extensions/scene_extensions.h"
 #include "game/services/ads/game_ads.h"
+#include "game/services/shop/pieces/noads.h"
 #include "game/services/shop/products/buy_button.h"
 #include "game/services/shop/products/buy_handlers.h"
 #include "game/services/vip/vip_package_handler.h"
@@ -36,12 +37,37 @@ private:
     engine::Ref<engine::Label> _hardMoneyText;
 };
 
+/// Brings a node of the shop's content to the middle, or, while it is not on offer, the section that holds it.
+void CenterOnShown(engine::ScrollView& scroll, engine::Node& node) {
+    engine::Node* target = &node;
+    while (!target->IsActive()) target = target->parent();
+    if (target != &scroll.content().node()) scroll.CenterOn(*target);
+}
+
 ENGINE_COMPONENT(IAPWithNoADSPackView);
+ENGINE_COMPONENT(IAPLocationsCardsScrollView);
 ENGINE_COMPONENT(IAPWindow);
+
+void IAPLocationsCardsScrollView::Describe(engine::Fields& fields) {
+    fields.Required("cards", _cards);
+    fields.Required("thisScroll", _thisScroll);
+}
+
+bool IAPLocationsCardsScrollView::TryGetElementIndex(Locations location, int& index) const {
+    const auto card =
+        std::ranges::find(_cards, location, [](const engine::Ref<Noads>& each) { return each->location(); });
+    index = card == _cards.end() ? -1 : static_cast<int>(card - _cards.begin());
+    return index >= 0;
+}
+
+void IAPLocationsCardsScrollView::SetScrollPositionToContentCenter(int index) {
+    CenterOnShown(*_thisScroll, _cards.at(index)->node());
+}
 
 void IAPWindow::Describe(engine::Fields& fields) {
     BasePopup::Describe(fields);
     fields.Required("scrollView", _scrollView);
+    fields.Required("locationCards", _locationCards);
     fields.Required("items", _items);
     fields.Required("packsSection", _packsSection);
     fields.Required("vipSection", _vipSection);
@@ -87,10 +113,12 @@ void IAPWindow::Refresh() {
 void IAPWindow::ScrollTo(IAPItemType item) {
     ScrollRectExtension::ResetPosition(*_scrollView);
     if (item == IAPItemType::VIPPack) return;
-    // A card that is no longer on offer leaves its section to aim at.
-    engine::Node* target = _items.at(item).get();
-    while (!target->IsActive()) target = target->parent();
-    if (target != &_scrollView->content().node()) _scrollView->CenterOn(*target);
+    int card = 0;
+    if (item == IAPItemType::DinoLocationPack && _locationCards->TryGetElementIndex(Locations::Dino, card))
+        return _locationCards->SetScrollPositionToContentCenter(card);
+    if (item == IAPItemType::ApocalypseLocationPack && _locationCards->TryGetElementIndex(Locations::Apocalypse, card))
+        return _locationCards->SetScrollPositionToContentCenter(card);
+    CenterOnShown(*_scrollView, *_items.at(item));
 }
 
 }  // namespace nebrix

@@ -5,7 +5,8 @@ import threading
 import time
 from pathlib import Path
 
-from game import BOOSTERS, CURRENCIES, Fault, Game, drive_command, keepers, lost, scratch_folder
+from game import (BOOSTERS, CURRENCIES, PLAIN_KEEPERS, SKIN_LEVEL, Fault, Game, drive_command, keepers, lost,
+                  scratch_folder)
 
 NAME = "kill"
 MENU = "until scene Start 60"
@@ -14,8 +15,9 @@ MENU = "until scene Start 60"
 CLAIM = ("until shown BonusPopup 8", "wait 0.3", "tap BonusPopup/Buttons/Claim", "wait 0.6")
 # A pack shows as many popups as it holds pieces.
 MORE_CLAIMS = ("?until shown BonusPopup 2", "wait 0.3", "tap BonusPopup/Buttons/Claim", "wait 0.6")
-# The map first shows the pieces of a pack that a kill left unclaimed.
-MAP = ("tap Play", "until scene Map", "wait 0.3", *["~tap BonusPopup/Buttons/Claim"] * 3, "dismiss")
+# The map first shows the pieces of a pack that a kill left unclaimed, and the day's cards of a VIP pass.
+MAP = ("tap Play", "until scene Map", "wait 0.3", *["~tap BonusPopup/Buttons/Claim"] * 3, *["~tap ClaimCard"] * 5,
+       "dismiss")
 SHOP = (*MAP, "tap Shop", "wait 1")
 BOOSTERS_MENU = (*MAP, "tap NavigationBar/Boosters", "wait 0.5")
 # Boosters that the stars of the first start open, and their packs.
@@ -36,7 +38,7 @@ ACTIVITIES = {
     "wait": 1.0, "restart": 1.5,
     # The farm started over for a bonus.
     "refresh": 5.0,
-    # The Dino pack bought, and taken back by the store before, during or after a match.
+    # A product bought, and taken back by the store before, during or after a match.
     "refund": 8.0,
 }
 # A refresh wants all of the location's tasks met, and a day since the last.
@@ -44,9 +46,19 @@ FARM_TASKS = 45
 PREPARE = {"refresh": ("clock +90000", f"earn 0 {FARM_TASKS}", "wait 1")}
 # What the refresh sets back: the farm's completed tasks and its stars.
 FARM_COMPLETED, FARM_STARS = "Map_0_CompleteTasks", "LocationStars__0"
-# The pack that a refund takes back, what records that it is owned, and the store's count of its refunds and those that
-# wait to be acknowledged.
-REFUNDED, REFUNDED_KEY = "org.nebrix.game.dinopack", "Dino"
+# What a refund takes back: each product of the store, the taps that buy it, and the stored value that tells that it
+# is owned, or nothing for what is bought again and again. The store's count of its refunds and those that wait to be
+# acknowledged.
+REFUNDABLE = {
+    "org.nebrix.game.dinopack": (("drag 270 850 270 600", "wait 1", "~tap DinoPack/Buy"), ("Dino", 1)),
+    "org.nebrix.game.tornadopack": (("~tap TornadoPack/Buy",), ("Opened10", 0)),
+    "org.nebrix.game.vip": (("~tap More", "wait 1", "~tap VipPromo/Panel/Content/Buy"), ("isPurchasedVipPackage", 1)),
+    "org.nebrix.game.gems20": (("~tap GemsSmall/Buy",), None),
+    "org.nebrix.game.boosters10": (("~tap SmallBoostersPack/Buy",), None),
+    "org.nebrix.game.noads": (("key Escape", "~tap RightButtons/NoAds", "wait 0.5", "~tap NoAdsPromo/Panel/Content/Buy"),
+                              ("NoAdsPurchasedNew", 1)),
+    "org.nebrix.game.energy": (("key Escape", "~tap Energy/Plus", "wait 1", "~tap Unlimited"), ("UnlimitedEnergy", 1)),
+}
 STORE_REFUNDS, STORE_LAST_REFUND, TAKEN_REFUND = "store/refunds", "store/lastRefund", "LastRefundId"
 # The purchases that buy the same for the same price every time.
 SAME_EACH_TIME = ("coins", "upgrade", "pack", "skin")
@@ -55,7 +67,7 @@ LEVELS = 15
 MONEY = 1_000_000
 
 
-def activity_lines(name, level, dice):
+def activity_lines(name, level, dice, product):
     if name == "match":
         return (f"level 0 {level}", "play 150", "until over 5", "?until shown Task1/Claim 5", "tap Task1/Claim",
                 *CLAIM)
@@ -90,8 +102,8 @@ def activity_lines(name, level, dice):
     if name == "refund":
         match = (f"level 0 {level}", "play 150")
         at = dice.randrange(len(match) + 1)
-        return (*SHOP, "drag 270 850 270 600", "wait 1", "~tap DinoPack/Buy", "~until shown Confirm 3", "wait 0.4",
-                "~tap Confirm", "wait 1", "key Escape", *match[:at], f"refund {REFUNDED}", *match[at:])
+        return (*SHOP, *REFUNDABLE[product][0], "~until shown Confirm 3", "wait 0.4", "~tap Confirm", "wait 1",
+                "key Escape", "~dismiss", *match[:at], f"refund {product}", *match[at:])
     return {"wait": ("wait 4",), "restart": ("restart", MENU)}[name]
 
 
@@ -130,9 +142,9 @@ def kill_during(game, name, lines, delay):
     return took
 
 
-def refunds(game):
+def refunds(game, product):
     """Once the start menu stands: how many refunds the store made, and how many the game took in, once the store has
-    none left to deliver; and whether the refunded pack is owned."""
+    none left to deliver; and whether the product is owned, if it can be."""
     for _ in range(40):
         stored = check(game.send("stored"), "stored")
         if not stored["services"].get(STORE_REFUNDS):
@@ -141,18 +153,22 @@ def refunds(game):
     else:
         raise Fault(f"the refunds {stored['services'][STORE_REFUNDS]!r} are never acknowledged")
     prefs = stored["prefs"]
-    return stored["services"].get(STORE_LAST_REFUND) or 0, prefs.get(TAKEN_REFUND) or 0, prefs.get(REFUNDED_KEY) == 1
+    ownership = REFUNDABLE[product][1]
+    owned = ownership is not None and prefs.get(ownership[0]) == ownership[1]
+    return stored["services"].get(STORE_LAST_REFUND) or 0, prefs.get(TAKEN_REFUND) or 0, owned
 
 
-def check_refunds(before, after):
-    """Every refund is taken in once: none is lost, none is taken twice, and what it took back is not owned."""
+def check_refunds(before, after, product):
+    """Every refund is taken in once: none is lost, none is taken twice, and what it took back is not owned. What it
+    took back is no more than its purchase gave: the keepers check that, as the purchase and its refund come in one
+    activity."""
     (made_before, _, owned_before), (made, taken, owned) = before, after
     if taken != made:
         raise Fault(f"the store made {made} refunds, and the game took in {taken}")
     if made > made_before and owned:
-        raise Fault(f"{REFUNDED} is owned after its refund")
+        raise Fault(f"{product} is owned after its refund")
     if made == made_before and owned_before and not owned:
-        raise Fault(f"{REFUNDED} was taken back without a refund")
+        raise Fault(f"{product} was taken back without a refund")
 
 
 def met_tasks(game, levels):
@@ -173,14 +189,19 @@ def refreshed(before, after):
     return (after[0].get(FARM_COMPLETED) or 0) < (before[0].get(FARM_COMPLETED) or 0)
 
 
-def paid_for(before, after, activity):
-    """The keepers that went down or away, but for money that bought something, boosters that a match used, and the
-    farm's completed tasks that its refresh set back."""
+def paid_for(before, after, activity, refunded):
+    """The keepers that went down or away, but for money that bought something, boosters that a match used, the
+    farm's completed tasks that its refresh set back, and what a refund took back: it may take a purchase of an earlier
+    activity, which a kill cut off from its refund."""
     (kept_before, others_before), (kept_after, others_after) = before, after
+    if refunded:
+        kept_before = {key: value for key, value in kept_before.items()
+                       if key not in (*CURRENCIES, *BOOSTERS, *(f"plain {key}" for key in PLAIN_KEEPERS))
+                       and not key.startswith("owned ") and not SKIN_LEVEL.fullmatch(key)}
     bought = any(grew(kept_before.get(key), value) for key, value in kept_after.items())
     bought |= grew(others_before["energy"], others_after["energy"])
     bought |= others_before["locations"] != others_after["locations"]
-    spendable = (*(CURRENCIES if bought else ()), *(BOOSTERS if activity == "match" else ()),
+    spendable = (*(CURRENCIES if bought else ()), *(BOOSTERS if activity in ("match", "refund") else ()),
                  *((FARM_COMPLETED, FARM_STARS) if activity == "refresh" and refreshed(before, after) else ()))
     return lost({key: value for key, value in kept_before.items() if key not in spendable}, kept_after)
 
@@ -242,18 +263,19 @@ def run(seed, options):
                 name = dice.choice(sorted(seconds))
                 for line in PREPARE.get(name, ()):
                     check(game.send(line), f"to prepare {name}")
+                product = dice.choice(sorted(REFUNDABLE))
                 before = holdings(game)
-                refunds_before = refunds(game)
+                refunds_before = refunds(game, product)
                 tasks_before = met_tasks(game, level + 1)
-                lines = activity_lines(name, level, dice)
+                lines = activity_lines(name, level, dice, product)
                 if took := kill_during(game, name, lines, dice.uniform(0, seconds[name])):
                     seconds[name] = took
                 check(game.send("kill"), f"kill {kill} during {name}")
                 check(game.send(MENU), f"the start after kill {kill} during {name}")
-                refunds_after = refunds(game)
-                check_refunds(refunds_before, refunds_after)
+                refunds_after = refunds(game, product)
+                check_refunds(refunds_before, refunds_after, product)
                 after = holdings(game)
-                if losses := paid_for(before, after, name):
+                if losses := paid_for(before, after, name, refunds_after[0] > refunds_before[0]):
                     raise Fault(f"kill {kill} during {name} lost {', '.join(losses)}")
                 if name in SAME_EACH_TIME and (short := purchases.shortfall(lines, before, after, took is not None)):
                     raise Fault(f"kill {kill} during {name} paid for more than it holds: {', '.join(short)}")

@@ -6,6 +6,8 @@
 #include "game/core/windows/base_popup.h"
 #include "game/economy/rewards/kinds/currency_bonuses.h"
 #include "game/economy/rewards/reward_template.h"
+#include "game/services/shop/products/buy_handler.h"
+#include "game/services/shop/products/purchase_grant.h"
 #include "game/services/vip/vip_package_handler.h"
 #include "game/ui/top_bar/top_bar_view.h"
 
@@ -28,7 +30,8 @@ public:
 
     void ClaimReward() {
         if (!package().isHaveDailyReward()) return;
-        _lastCard->GetBonus();
+        // A refund of the pass takes back its days' rewards too.
+        PurchaseLedger::AddToLatest(BuyHandler::Named("VIP").productId(), [this] { _lastCard->GetBonus(); });
         package().OnClaimedCard();
         _onClaimParticle.Instantiate(*_cardsParent).DestroyAfter(1.5f);
         if (package().isHaveDailyReward()) return CreateCard();

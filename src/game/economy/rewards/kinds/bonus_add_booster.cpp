@@ -8,6 +8,7 @@
 #include "game/core/state/application_controller.h"
 #include "game/economy/rewards/bonus_extension.h"
 #include "game/services/online/gpgs_controller.h"
+#include "game/services/shop/products/purchase_grant.h"
 
 namespace nebrix {
 
@@ -49,6 +50,7 @@ void BonusAddBooster::OnCreate() {
 void BonusAddBooster::Grant(int count, const std::string& event) const {
     using App = ApplicationController;
     BoostersController::AddBooster(type(), count);
+    PurchaseGrant::NoteBoosters(type(), count);
     Messenger::Broadcast(GameEvents::UpdateBoostersCount);
     const engine::Template<>* icon = App::prefabs().flyingBoosters.Find(type());
     if (icon && App::topBarCanvas) {

@@ -15,6 +15,7 @@
 #include "game/economy/rewards/bonus_extension.h"
 #include "game/economy/rewards/bonuses_base.h"
 #include "game/services/online/gpgs_controller.h"
+#include "game/services/shop/products/purchase_grant.h"
 #include "game/skins/skins_data_base.h"
 #include "game/ui/top_bar/counters.h"
 #include "game/ui/top_bar/move_money_to_top_bar.h"
@@ -97,6 +98,7 @@ void BonusAddZints::Grant(int count) const {
     SoftMoney& coins = Money::softMoney();
     const int before = coins.count();
     coins.Add(count);
+    PurchaseGrant::NoteCoins(count);
     GPGS_Controller::Save();
     FlyIn(App::prefabs().zint, SoftMoney::CreateZints(static_cast<int>(std::sqrt(count)), count), before,
           coins.StartCollectAnimation(), GameEvents::AddAdditionalZint, &ShowZints::DisplayZints);
@@ -117,6 +119,7 @@ void BonusAddHardMoney::Grant(int count) const {
     HardMoney& gems = Money::hardMoney();
     const int before = gems.count();
     gems.Add(count);
+    PurchaseGrant::NoteGems(count);
     GPGS_Controller::Save();
     FlyIn(App::prefabs().gem, SoftMoney::CreateZints(amount(), count), before, gems.StartCollectAnimation(),
           GameEvents::showHardMoney, &ShowHardMoney::Display);

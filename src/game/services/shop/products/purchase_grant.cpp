@@ -20,6 +20,15 @@ PurchaseGrant*& Recording() {
     return recording;
 }
 
+/// Notes into a grant for as long as it lives, also when what runs meanwhile throws.
+class RecordingInto {
+public:
+    explicit RecordingInto(PurchaseGrant& grant) { Recording() = &grant; }
+    RecordingInto(const RecordingInto&) = delete;
+    RecordingInto& operator=(const RecordingInto&) = delete;
+    ~RecordingInto() { Recording() = nullptr; }
+};
+
 std::string LedgerKey(const std::string& productId) {
     return "Granted_" + productId;
 }
@@ -101,11 +110,7 @@ void PurchaseGrant::NoteMaxEnergyBefore(int maximum) {
 bool PurchaseLedger::Record(const std::string& productId, const std::function<bool()>& grant) {
     if (Recording()) return grant();
     PurchaseGrant noted;
-    Recording() = &noted;
-    // Also when the grant throws.
-    const struct StopRecording {
-        ~StopRecording() { Recording() = nullptr; }
-    } stop;
+    const RecordingInto recording(noted);
     const bool granted = grant();
     // A purchase of what the player had already may still give something in its place.
     if (productId.empty() || (!granted && noted == PurchaseGrant())) return granted;
@@ -113,6 +118,20 @@ bool PurchaseLedger::Record(const std::string& productId, const std::function<bo
     grants.push_back(std::move(noted));
     Save(productId, grants);
     return granted;
+}
+
+void PurchaseLedger::AddToLatest(const std::string& productId, const std::function<void()>& grant) {
+    if (Recording()) return grant();
+    PurchaseGrant noted;
+    const RecordingInto recording(noted);
+    grant();
+    std::vector<PurchaseGrant> grants = Load(productId);
+    if (grants.empty()) return;
+    PurchaseGrant& latest = grants.back();
+    latest.gems += noted.gems;
+    latest.coins += noted.coins;
+    latest.boosters.insert(latest.boosters.end(), noted.boosters.begin(), noted.boosters.end());
+    Save(productId, grants);
 }
 
 std::vector<PurchaseGrant> PurchaseLedger::Load(const std::string& productId) {

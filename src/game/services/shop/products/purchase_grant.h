@@ -39,6 +39,9 @@ public:
     /// Notes what `grant` gives while it runs, and books what it gave under the product. Inside another
     /// purchase, what it gives is that purchase's.
     static bool Record(const std::string& productId, const std::function<bool()>& grant);
+    /// Adds what `grant` gives to the latest purchase of the product, as a purchase that goes on giving does; nothing
+    /// is booked when there is none.
+    static void AddToLatest(const std::string& productId, const std::function<void()>& grant);
     /// The latest purchase of the product not yet taken back, which leaves the ledger.
     static std::optional<PurchaseGrant> TakeLast(const std::string& productId);
     /// Every purchase of the product not yet taken back, the oldest first.

@@ -69,13 +69,15 @@ BuyHandler& BuyHandler::Named(std::string_view name) {
 
 void BuyHandler::Refund(const std::string& productId) {
     std::optional<PurchaseGrant> grant = PurchaseLedger::TakeLast(productId);
+    // Products that share the id, such as a location and the pack that holds it, keep their own records.
     for (const auto& [name, handler] : Catalogue().products) {
-        if (handler->productId() != productId || !(grant || handler->IsPurchased())) continue;
-        engine::Log::Info("A purchase was refunded: {}", name);
+        if (handler->productId() != productId || !handler->IsPurchased()) continue;
         if (!grant) grant = PurchaseGrant{.content = handler->OlderContent()};
         handler->ForgetPurchase();
     }
-    if (grant) TakeBack(*grant, productId);
+    if (!grant) return;
+    engine::Log::Info("A purchase was refunded: {}", productId);
+    TakeBack(*grant, productId);
 }
 
 bool BuyHandler::Purchase(bool markAsPurchased) {

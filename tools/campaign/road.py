@@ -78,6 +78,8 @@ class Player:
         self.game.do("until reachable Stage/Play")
         self.game.do("tap Stage/Play")
         self.game.do("until shown Buttons/Play")
+        # The form slides in, and its play button rises into place after it.
+        self.game.do("wait 1.5")
         return next(text for path, text in self.texts().items() if path.endswith(PRE_LEVEL))
 
     def start(self):

@@ -32,14 +32,14 @@ public:
     /// After a purchase.
     void DoChooseBoosterBuy() {
         if (stock() <= 0) return PulseBuyButton();
-        DoBuyBooster();
+        ChooseUnlessChosen();
         Announce();
     }
 
-    /// After a free trial.
+    /// After a free trial. Every tile refreshes, since a fourth choice drops the first.
     void DoBuyBooster() {
-        if (stock() > 0 && !IsBoosterChosen(type())) BoostersController::ChooseBooster(type());
-        UpdateStatus();
+        ChooseUnlessChosen();
+        Messenger::Broadcast(GameEvents::UpdateBoostersStatus);
     }
 
 private:
@@ -50,6 +50,10 @@ private:
 
     BoosterType type() const { return TypeOfTile(node()); }
     int stock() const { return BoostersController::GetBoostersCount(type()); }
+
+    void ChooseUnlessChosen() {
+        if (stock() > 0 && !IsBoosterChosen(type())) BoostersController::ChooseBooster(type());
+    }
 
     void UpdateStatus() {
         if (stock() == 0) BoostersController::UnChooseBooster(type());

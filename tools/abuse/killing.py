@@ -16,8 +16,8 @@ CLAIM = ("until shown BonusPopup 8", "wait 0.3", "tap BonusPopup/Buttons/Claim",
 # A pack shows as many popups as it holds pieces.
 MORE_CLAIMS = ("?until shown BonusPopup 2", "wait 0.3", "tap BonusPopup/Buttons/Claim", "wait 0.6")
 # The map first shows the pieces of a pack that a kill left unclaimed, and the day's cards of a VIP pass.
-MAP = ("tap Play", "until scene Map", "wait 0.3", *["~tap BonusPopup/Buttons/Claim"] * 3, *["~tap ClaimCard"] * 5,
-       "dismiss")
+MAP = ("tap Play", "until scene Map", "wait 0.3", *["~tap BonusPopup/Buttons/Claim"] * 3, "~until shown VipDaily 0.7",
+       *["~tap ClaimCard"] * 5, "dismiss")
 SHOP = (*MAP, "tap Shop", "wait 1")
 BOOSTERS_MENU = (*MAP, "tap NavigationBar/Boosters", "wait 0.5")
 # Boosters that the stars of the first start open, and their packs.
@@ -58,6 +58,10 @@ REFUNDABLE = {
     "org.nebrix.game.noads": (("key Escape", "~tap RightButtons/NoAds", "wait 0.5", "~tap NoAdsPromo/Panel/Content/Buy"),
                               ("NoAdsPurchasedNew", 1)),
     "org.nebrix.game.energy": (("key Escape", "~tap Energy/Plus", "wait 1", "~tap Unlimited"), ("UnlimitedEnergy", 1)),
+    # The starter offer comes as the map opens, after a level of its list was reached.
+    "org.nebrix.game.startpack": (("key Escape", "pref SpecialOfferStatus3 int 1", "restart", MENU, "tap Play",
+                                   "~until reachable StarterOfferWindow/Panel/Content/Buy 8",
+                                   "~tap StarterOfferWindow/Panel/Content/Buy"), ("Startpack", 1)),
 }
 STORE_REFUNDS, STORE_LAST_REFUND, TAKEN_REFUND = "store/refunds", "store/lastRefund", "LastRefundId"
 # The purchases that buy the same for the same price every time.

@@ -24,14 +24,19 @@ void CountDayInARow(engine::DateTime now) {
     AchievementController::OnDaysLoggedInARow(days);
 }
 
+bool IsDinoDayAmong(int daysLogged) {
+    const int dino = MapsDataBase::GetMapIndex(Locations::Dino);
+    return std::ranges::any_of(DailyRewardsBase::LoadFromResources().bonuses | std::views::take(daysLogged),
+                               [dino](const RewardTemplate& reward) {
+                                   const auto* location = dynamic_cast<const BonusAddSkinLocation*>(&*reward);
+                                   return location && location->mapId() == dino;
+                               });
+}
+
 /// The dinosaurs' location opens on its day, claimed or not.
 void OpenDinoIfReached(int daysLogged) {
-    for (const RewardTemplate& reward : DailyRewardsBase::LoadFromResources().bonuses | std::views::take(daysLogged)) {
-        const auto* location = dynamic_cast<const BonusAddSkinLocation*>(&*reward);
-        if (!location || location->mapId() != MapsDataBase::GetMapIndex(Locations::Dino)) continue;
-        if (!MapsDataBase::GetMap(Locations::Dino).isOpen.value())
-            MapsDataBase::OpenPurchasedLocation(location->mapId());
-    }
+    if (IsDinoDayAmong(daysLogged) && !MapsDataBase::GetMap(Locations::Dino).isOpen.value())
+        MapsDataBase::OpenPurchasedLocation(MapsDataBase::GetMapIndex(Locations::Dino));
 }
 
 bool IsEverythingClaimed() {
@@ -75,6 +80,10 @@ DailyRewardsPopup& DailyRewardPopUpContext::GetPopUp() {
 
 void DailyLogInChecker::Describe(engine::Fields& fields) {
     fields.Required("dailyRewardPopUpContext", _dailyRewardPopUpContext);
+}
+
+bool DailyLogInChecker::IsDinoDayReached() {
+    return IsDinoDayAmong(DailyPrefs::LoadDaysLogged());
 }
 
 void DailyLogInChecker::Initialize() {

@@ -24,6 +24,9 @@ private:
 /// Counts the days on which the player comes, and greets each new one with the calendar.
 class DailyLogInChecker final : public engine::Component {
 public:
+    /// The calendar has come to the day that opens the dinosaurs' location, whether or not its reward was claimed.
+    static bool IsDinoDayReached();
+
     void Describe(engine::Fields& fields) override;
 
     /// Once a menu visit; further calls do nothing.

@@ -7,6 +7,7 @@
 #include "game/core/events/game_events.h"
 #include "game/core/events/messenger.h"
 #include "game/core/prefs/player_prefs_controller.h"
+#include "game/economy/calendar/daily_log_in_checker.h"
 #include "game/economy/currencies/money.h"
 #include "game/economy/energy/game_energy.h"
 #include "game/progression/store/maps_data_base.h"
@@ -124,7 +125,9 @@ bool BuyLocationHandler::IsOwned() const {
 }
 
 bool BuyLocationHandler::IsEarned() const {
-    return MapsDataBase::IsReachedByPlay(_id) || Prefs().GetInt(engine::Format("BonusLocation{0}", _id)) == 1;
+    const bool isDinoDay = _id == MapsDataBase::GetMapIndex(Locations::Dino) && DailyLogInChecker::IsDinoDayReached();
+    return MapsDataBase::IsReachedByPlay(_id) || Prefs().GetInt(engine::Format("BonusLocation{0}", _id)) == 1 ||
+           isDinoDay;
 }
 
 bool BuyLocationHandler::Grant(bool markAsPurchased) {

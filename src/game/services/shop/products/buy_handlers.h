@@ -34,7 +34,7 @@ public:
     BuyLocationHandler() : BuyContentHandler("LocationPurchased{0}") {}
     bool IsOwned() const override;
     void Withdraw() override;
-    /// Open by the stars, or given as a reward.
+    /// Open by the stars, by its day of the calendar, or given as a reward.
     bool IsEarned() const override;
 
 private:

@@ -29,20 +29,27 @@ public:
     }
 
     void ClaimReward() {
-        if (!package().isHaveDailyReward()) return;
+        if (!package().isHaveDailyReward()) return Close();
         // A refund of the pass takes back its days' rewards too.
         PurchaseLedger::AddToLatest(BuyHandler::Named("VIP").productId(), [this] { _lastCard->GetBonus(); });
         package().OnClaimedCard();
         _onClaimParticle.Instantiate(*_cardsParent).DestroyAfter(1.5f);
         if (package().isHaveDailyReward()) return CreateCard();
-
-        using enum TopBarState;
-        Hide();
-        ApplicationController::topBar->SetStaticState(SoftMoney | HardMoney | Energy, true);
+        Close();
     }
 
 private:
     static VIPPackageHandler& package() { return VIPPackageHandler::Instance(); }
+
+    void OnCreate() override { package().onWithdrawn.Connect(this, &VIPDailyWindow::Close); }
+
+    /// After the last card, or at once when a refund takes the pass back.
+    void Close() {
+        if (!node().activeSelf()) return;
+        using enum TopBarState;
+        Hide();
+        ApplicationController::topBar->SetStaticState(SoftMoney | HardMoney | Energy, true);
+    }
 
     void OnEnable() override { CreateCard(); }
 

@@ -10,7 +10,6 @@
 #include "game/services/shop/products/purchase_grant.h"
 
 namespace nebrix {
-namespace {}  // namespace
 
 struct ProductCatalogue final : engine::Record {
     engine::OrderedMap<std::string, std::unique_ptr<BuyHandler>> products;

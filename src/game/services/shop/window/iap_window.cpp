@@ -1,10 +1,13 @@
 #include "game/services/shop/window/iap_window.h"
 
+#include <optional>
+
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "game/core/animation/do_animation.h"
 #include "game/core/extensions/scene_extensions.h"
+#include "game/progression/locations.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/shop/pieces/noads.h"
 #include "game/services/shop/products/buy_button.h"
@@ -37,12 +40,23 @@ private:
     engine::Ref<engine::Label> _hardMoneyText;
 };
 
+namespace {
+
 /// Brings a node of the shop's content to the middle, or, while it is not on offer, the section that holds it.
 void CenterOnShown(engine::ScrollView& scroll, engine::Node& node) {
     engine::Node* target = &node;
     while (!target->IsActive()) target = target->parent();
     if (target != &scroll.content().node()) scroll.CenterOn(*target);
 }
+
+/// The location that the card of a location's pack shows; none for other products.
+std::optional<Locations> PackLocation(IAPItemType item) {
+    if (item == IAPItemType::DinoLocationPack) return Locations::Dino;
+    if (item == IAPItemType::ApocalypseLocationPack) return Locations::Apocalypse;
+    return std::nullopt;
+}
+
+}  // namespace
 
 ENGINE_COMPONENT(IAPWithNoADSPackView);
 ENGINE_COMPONENT(IAPLocationsCardsScrollView);
@@ -114,9 +128,7 @@ void IAPWindow::ScrollTo(IAPItemType item) {
     ScrollRectExtension::ResetPosition(*_scrollView);
     if (item == IAPItemType::VIPPack) return;
     int card = 0;
-    if (item == IAPItemType::DinoLocationPack && _locationCards->TryGetElementIndex(Locations::Dino, card))
-        return _locationCards->SetScrollPositionToContentCenter(card);
-    if (item == IAPItemType::ApocalypseLocationPack && _locationCards->TryGetElementIndex(Locations::Apocalypse, card))
+    if (const auto location = PackLocation(item); location && _locationCards->TryGetElementIndex(*location, card))
         return _locationCards->SetScrollPositionToContentCenter(card);
     CenterOnShown(*_scrollView, *_items.at(item));
 }

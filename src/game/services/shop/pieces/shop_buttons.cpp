@@ -31,12 +31,13 @@ class VIPPopUpButton final : public BaseButtonListener {
 };
 ENGINE_COMPONENT(VIPPopUpButton);
 
-/// Gone for good once the player is free of advertisements.
+/// Gone for good once the player is free of advertisements, unless a refund takes that freedom back.
 class NoADSShowPromoButton final : public BaseButtonListener {
     void OnStart() override {
         BaseButtonListener::OnStart();
         if (GameADS::isNoAds()) Hide();
         BuyNoADSHandler::onOnBuyNoADS.Connect(this, [this] { Hide(); });
+        BuyNoADSHandler::onReturnADS.Connect(this, [this] { Show(); });
     }
 
     void OnClick() override {

@@ -4,6 +4,7 @@
 #include "drive/command.h"
 #include "drive/session.h"
 #include "engine/base/enum.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
 #include "game/core/containers/game_controller.h"
@@ -155,6 +156,7 @@ const Hook kMatchState(Hook::State, [](Json& state) {
                                                        [](const auto* food) { return food->isPulled(); })}};
     state["match"]["player"]["spirit"] = Match::player->isSpirit();
     state["match"]["seeThrough"] = SeeThroughTags();
+    if (const engine::Camera* camera = engine::Camera::main()) state["match"]["fieldOfView"] = camera->fieldOfView();
     if (Match::lightColor) state["match"]["light"] = Match::lightColor->node().Require<engine::Light>().color().ToHex();
 });
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -61,15 +62,21 @@ void EnableJoystick(bool enabled) {
     Match::joystick->activated = enabled;
 }
 
-/// Hands `apply` a value at the end of every frame, until it is near the target or `apply` answers false.
-Routine Approach(float value, float target, std::function<bool(float)> apply) {
+/// Moves a value towards `target` at the end of every frame, until it is near the target or `read` finds nothing to
+/// move. `read` is given the value of the last step and answers where the value stands now.
+Routine Approach(float value, float target, std::function<std::optional<float>(float)> read,
+                 std::function<void(float)> write) {
     constexpr float kSmoothSeconds = 1;
     constexpr float kNearEnough = 0.1f;
     float velocity = 0;
-    do {
+    while (true) {
         co_await engine::EndOfFrame();
-        value = engine::SmoothDamp(value, target, velocity, kSmoothSeconds, engine::Time::delta());
-    } while (apply(value) && std::abs(value - target) >= kNearEnough);
+        const std::optional<float> current = read(value);
+        if (!current) co_return;
+        value = engine::SmoothDamp(*current, target, velocity, kSmoothSeconds, engine::Time::delta());
+        write(value);
+        if (std::abs(value - target) < kNearEnough) co_return;
+    }
 }
 
 }  // namespace
@@ -150,22 +157,21 @@ float GameControllerInstance::HoleSize(int level) {
 }
 
 Routine GameControllerInstance::LevelUpPlayer(engine::Ref<engine::Node> hole, float startScale, float targetSize) {
-    return Approach(startScale, targetSize, [hole](float size) {
-        if (!hole) return false;
+    const auto read = [hole](float size) { return hole ? std::optional(size) : std::nullopt; };
+    return Approach(startScale, targetSize, read, [hole](float size) {
         hole->SetLocalScale(Vec3(size));
         hole->SetLocalPosition(hole->localPosition() * Vec3(1, 0, 1));
-        return true;
     });
 }
 
+// From the camera's angle as it is in each frame: the start angle that a reset gives it holds until the match runs.
 Routine GameControllerInstance::LevelUpCamera(float targetFieldOfView, engine::Ref<engine::Camera> camera) {
     if (auto* eagleEye = App::skinsData().currentSkin().TryGetAbility<EagleEyeAbility>()) {
         targetFieldOfView = eagleEye->GetNewCameraSize(targetFieldOfView);
     }
-    return Approach(camera->fieldOfView(), targetFieldOfView, [camera](float degrees) {
-        if (camera) camera->SetFieldOfView(degrees);
-        return static_cast<bool>(camera);
-    });
+    const auto read = [camera](float) { return camera ? std::optional(camera->fieldOfView()) : std::nullopt; };
+    return Approach(camera->fieldOfView(), targetFieldOfView, read,
+                    [camera](float degrees) { camera->SetFieldOfView(degrees); });
 }
 
 Routine GameControllerInstance::SetBoosterCooldownState(float reloadTime, engine::Ref<engine::Image> filler,

@@ -58,6 +58,7 @@ void TextField::Focus() {
     if (focused()) focused()->Unfocus();
     Focused() = this;
     Show();
+    onSelect.Emit();
 }
 
 void TextField::Unfocus() {

@@ -14,6 +14,8 @@ class Label;
 class TextField final : public Control {
 public:
     Signal<const std::string&> onChanged;
+    /// The field has just taken the keyboard.
+    Signal<> onSelect;
     Signal<const std::string&> onEndEdit;
 
     void Describe(Fields& fields) override;

@@ -189,7 +189,6 @@ public:
     void Describe(engine::Fields& fields) override {
         fields.Required("result", _result);
         fields.Required("ageGate", _ageGate);
-        fields.Operation("OnSelect", this, &MeetAgeController::OnSelect);
     }
 
 private:
@@ -198,6 +197,7 @@ private:
             CheckAge();
             if (const int age = engine::ParseInt(_result->text()).value_or(0); age > 0) _ageGate->ShowAge(age);
         });
+        _result->onSelect.Connect(this, &MeetAgeController::OnSelect);
     }
 
     void CheckAge() {

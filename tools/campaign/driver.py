@@ -31,10 +31,11 @@ class Outcome:
 class Session:
     """One game kept running on one save, which answers a command at a time."""
 
-    def __init__(self, seed, saves, profile="returning"):
-        self.process = subprocess.Popen([BUILD / "nebrix-drive", "--profile", profile, "--seed", str(seed),
-                                         "--save-dir", saves], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True)
+    def __init__(self, seed, saves, overlays=()):
+        options = [option for overlay in overlays for option in ("--overlay", overlay)]
+        self.process = subprocess.Popen([BUILD / "nebrix-drive", "--profile", "returning", "--seed", str(seed),
+                                         "--save-dir", saves, *options], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
     def ask(self, command):
         """The answer, or None where the command failed."""

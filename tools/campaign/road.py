@@ -21,6 +21,7 @@ PRE_LEVEL = "PreLevel/Popup/Panel/Header/Title"
 # How long a player without energy puts the game aside, and how often at most before giving up.
 ENERGY_BREAK_SECONDS = 1800
 ENERGY_BREAKS = 12
+# How many taps or short waits the results may take before the map shows.
 STEPS = 60
 # A level not won in so many tries stops the story.
 TRIES = 10
@@ -28,6 +29,7 @@ TRIES = 10
 
 @dataclass
 class Match:
+    """One match of a story."""
     location: str
     level: int
     # Counted from 1.
@@ -36,9 +38,12 @@ class Match:
     difficulty: int
     after: int
     mode: str
+    # Whether its main task was met, which moves the map on.
     won: bool
+    # The player's points and the most that a bot made.
     points: int
     best_bot: int
+    # How often a bot swallowed the player.
     swallowed: int
     seconds: int
     # The wall-clock time spent waiting for energy before it.
@@ -46,6 +51,8 @@ class Match:
 
 
 class Player:
+    """Goes through the menus as a player does, and plays with the driver's player."""
+
     def __init__(self, game):
         self.game = game
         self.waited = 0
@@ -129,32 +136,36 @@ class Player:
         if title is None:
             title = self.open_pre_level()
             self.start()
-        level = re.fullmatch(r".+ (\d+)/\d+", title).group(1)
-        location = story.locations()[int(self.game.do("pref SelectedPlayerMap")["value"] or 0)].name
+        level = int(re.fullmatch(r".+ (\d+)/\d+", title).group(1))
+        slot = int(self.game.do("pref SelectedPlayerMap")["value"] or 0)
         difficulty, waited = self.difficulty(), self.waited
         swallowed, match = self.play()
         self.waited = 0
+        # The map moves on only once the main task is met, which a match won may leave open.
+        passed = self.game.do(f"tasks {slot} {level - 1}")["tasks"][0]["met"]
         best_bot = max((bot["score"] for bot in match["bots"]), default=0)
-        return title, Match(location, int(level), 0, difficulty, self.difficulty(), match["mode"],
-                            match["won"], match["player"]["score"], best_bot, swallowed, round(match["seconds"]),
-                            waited)
+        return title, Match(story.locations()[slot].name, level, 0, difficulty, self.difficulty(), match["mode"],
+                            passed, match["player"]["score"], best_bot, swallowed, round(match["seconds"]), waited)
 
 
-def play_story(seed, levels, report):
+def play_story(seed, levels, report, overlays=()):
     """Plays on a new save until so many levels are won, retrying what is lost, and reports every match."""
     with tempfile.TemporaryDirectory(dir=driver.SCRATCH) as saves:
-        game = Session(seed, saves)
+        game = Session(seed, saves, overlays)
         player = Player(game)
         try:
             player.open_map()
-            tries, won, title = Counter(), 0, None
+            tries, passed, won, title = Counter(), set(), 0, None
             while won < levels:
                 title, match = player.level(title)
+                if (match.location, match.level) in passed:
+                    raise Fault(f"the map led back to {match.location} {match.level} once it was won")
                 tries[match.location, match.level] += 1
                 match.attempt = tries[match.location, match.level]
                 report(match)
                 if match.won:
                     won += 1
+                    passed.add((match.location, match.level))
                 elif match.attempt == TRIES:
                     raise Fault(f"{match.location} {match.level} was lost {TRIES} times running")
                 if not player.move_on(match.won):

@@ -7,7 +7,7 @@ from collections import defaultdict
 
 import report
 import story
-from road import Match
+from road import TRIES, Match
 
 LEVELS = range(9)
 # The global levels from here on are the upper half.
@@ -125,11 +125,12 @@ def rivals_above(road, lowest):
             sum(match.swallowed > 0 for match in deaths), len(deaths), len(matches))
 
 
-def stopped(road):
-    """The stories whose last match was lost: they stopped at a level lost too often."""
+def ended_early(road):
+    """Where a story stopped before the last level: at one lost too often, or where the map led back."""
+    final = ([location for location in story.locations() if location.is_common][-1].name, story.LEVELS)
     last = {name: match for name, match in road.played}
-    return [f"{match.location} {match.level} in story {name}, lost {match.attempt} times" for name, match in
-            last.items() if not match.won]
+    return [f"{match.location} {match.level} in story {name}" for name, match in last.items()
+            if (match.location, match.level) != final or not match.won]
 
 
 def summary(road):
@@ -146,7 +147,8 @@ def summary(road):
         f"[story.csv](story.csv) gives for each level the tries and the global level on arrival in each story, "
         f"[matches.csv](matches.csv) every match.", "",
         "![Global level and first-try wins along the story](story.svg)", "",
-        f"- Stories stopped at a level lost too often: {'; '.join(stopped(road)) or 'none'}.",
+        f"- Stories that ended before the last level (lost {TRIES} times running, or the map led back to a level "
+        f"won): {'; '.join(ended_early(road)) or 'none'}.",
         f"- Levels won: {len(levels)}; needing five tries or more: {sum(count >= 5 for count in tries)}; more than two:"
         f" {percent(sum(count > 2 for count in tries), len(levels))}.",
         f"- A retry after a loss came at a lower global level {percent(easier, len(retries))} of the time, at a "

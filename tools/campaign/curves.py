@@ -7,6 +7,9 @@ GRACE_BY_SLOT = {0: 10, 1: 5, 2: 1.4, 3: 1.1, 4: 1, 7: 0.7, 12: 0, 17: -0.55, 22
 GRACE_BY_LEVEL = [8, 0.6, 0.4, 0.2, 0, 0.6, 0.3, 0.1, 0, -0.1, 0.5, 0.1, 0, -0.1, 0]
 # Added by block: the second comes when a location is started over, which should be a lap of honour.
 GRACE_BY_BLOCK = [0, 1.2]
+# Added to a main task's figure where the rivals take what it counts: the points of a map that is cleared, or kills
+# of bots that fight back. The adaptive difficulty makes them stronger as the player does well.
+GRACE_BY_MODE = {"PvPUnlimited": 1.2, "DeathMatch": 1.0, "BattleRoyale": 2.0}
 # From this grace on, a main task may be of a kind that sets no figure to reach.
 GENTLE = 2.5
 # The standard deviation of a mode's figure, as a share of its par.
@@ -28,7 +31,10 @@ EASED = {
     "Town2 14a": 1.2, "Dino 14b": 1.2, "Military2 10a": 1.2, "House2 10a": 1.2, "House2 12a": 1.2, "Apocalypse 5a": 1.2,
     "Apocalypse 7b": 1.2, "Apocalypse 12b": 1.2, "Apocalypse 14a": 1.2, "Candy2 3b": 1.2, "Candy2 11a": 1.2,
     "ELVES 7a": 1.2, "ELVES 10a": 1.2, "Dungeon 3a": 1.2, "Dungeon 7a": 1.2, "Dungeon 11a": 1.2,
-    "Dungeon 11b": 1.2}
+    "Dungeon 11b": 1.2,
+    # Bosses that the story, played along one save, lost again and again at every difficulty.
+    "House 15a": 1.2, "Forest 15a": 1.2, "City 15a": 1.2, "Winter 15a": 1.2, "Castle 15a": 1.2, "Necro 15a": 1.2,
+    "Dungeon 15a": 1.2, "Park 15a": 1.2, "Western 15a": 1.2}
 
 # What side tasks ask for, as a share of par or of the scene's stock.
 SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}

@@ -136,6 +136,18 @@ void BoostersController::OpenBooster(BoosterType type) {
     SaveRecords();
 }
 
+void BoostersController::CloseBooster(BoosterType type) {
+    if (!IsBoosterOpened(type)) return;
+    RecordOf(type) = {type, false, false};
+    SaveRecords();
+    if (std::ranges::find(chosenBoostersList(), type) != chosenBoostersList().end()) UnChooseBooster(type);
+}
+
+bool BoostersController::IsBoosterOpenedByPlay(BoosterType type) {
+    const BoosterContainer& container = BoosterContainer::LoadFromResources(type);
+    return IsOffered(type) || container.isUnlockedAtStart || Stars::global().CheckIsHave(container.starsToUnlock);
+}
+
 void BoostersController::UnlockBoosters() {
     for (const BoosterType type : boostersTypes()) {
         if (IsBoosterOpened(type)) continue;

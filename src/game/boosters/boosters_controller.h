@@ -39,6 +39,10 @@ public:
     static void LoadBoostersData(bool openAllBoosters);
     static bool IsBoosterOpened(BoosterType type);
     static void OpenBooster(BoosterType type);
+    /// Locks a kind again, as a refund of the purchase that opened it does, and takes it out of the choice.
+    static void CloseBooster(BoosterType type);
+    /// Open from the start, or by the stars the player has, whatever was bought.
+    static bool IsBoosterOpenedByPlay(BoosterType type);
     /// Opens, announces and, while there is room, chooses every kind whose stars are reached.
     static void UnlockBoosters();
     static bool IsBoosterNeedOpenWarning(BoosterType type);

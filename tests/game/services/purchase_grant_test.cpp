@@ -12,12 +12,14 @@ TEST(PurchaseGrant, ComesBackFromItsTextAsItWasAndRefusesDamagedText) {
         {.gems = 20},
         {.gems = 25, .content = {"Dino", "NoAds"}},
         {.boosters = {{BoosterType::Autoplay, 10}, {BoosterType::Clone, 10}}},
+        {.boosters = {{BoosterType::Autoplay, 10}, {BoosterType::Clone, 10}}, .unlocked = {BoosterType::Clone}},
         {.coins = 25000, .content = {"VIP", "Frost"}, .maxEnergyBefore = 5},
     };
     for (const PurchaseGrant& grant : grants) {
         EXPECT_EQ(PurchaseGrant::Parse(grant.ToText()), grant) << grant.ToText();
     }
-    for (const std::string_view damaged : {"", "gems=x", "gems=1;price=2", "boosters=Autoplay", "boosters=Nothing:1"}) {
+    for (const std::string_view damaged :
+         {"", "gems=x", "gems=1;price=2", "boosters=Autoplay", "boosters=Nothing:1", "unlocked=Nothing"}) {
         EXPECT_FALSE(PurchaseGrant::Parse(damaged)) << damaged;
     }
 }

@@ -1,6 +1,8 @@
 #include "game/services/shop/products/buy_handler.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/data/asset.h"
@@ -31,17 +33,35 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
 }
 
+/// Some purchase not yet taken back noted a grant that `gave` holds true for. The one being taken back has left the
+/// ledger already; other purchases of the same product have not.
+bool IsGivenByHeldPurchase(const std::function<bool(const PurchaseGrant&)>& gave) {
+    for (const auto& [name, handler] : Catalogue().products) {
+        if (handler->productId().empty()) continue;
+        if (std::ranges::any_of(PurchaseLedger::Load(handler->productId()), gave)) return true;
+    }
+    return false;
+}
+
 /// Bought, and not taken back, whether or not the purchase noted what it gave.
 bool IsContentHeldByAnother(const std::string& content, const std::string& productId) {
+    if (IsGivenByHeldPurchase([&](const PurchaseGrant& grant) { return Contains(grant.content, content); }))
+        return true;
     for (const auto& [name, handler] : Catalogue().products) {
         const std::string& other = handler->productId();
         if (other.empty() || other == productId) continue;
-        const std::vector<PurchaseGrant> grants = PurchaseLedger::Load(other);
-        if (std::ranges::any_of(grants, [&](const PurchaseGrant& grant) { return Contains(grant.content, content); }))
+        if (PurchaseLedger::Load(other).empty() && handler->IsPurchased() && Contains(handler->OlderContent(), content))
             return true;
-        if (grants.empty() && handler->IsPurchased() && Contains(handler->OlderContent(), content)) return true;
     }
     return false;
+}
+
+/// A purchase still held that gives boosters of the kind keeps it open, whichever of them opened it.
+bool IsBoosterHeldByAnother(BoosterType type) {
+    return IsGivenByHeldPurchase([type](const PurchaseGrant& grant) {
+        return std::ranges::find(grant.unlocked, type) != grant.unlocked.end() ||
+               std::ranges::find(grant.boosters, type, &std::pair<BoosterType, int>::first) != grant.boosters.end();
+    });
 }
 
 void TakeBack(const PurchaseGrant& grant, const std::string& productId) {
@@ -50,6 +70,10 @@ void TakeBack(const PurchaseGrant& grant, const std::string& productId) {
     Money::softMoney().Spend(std::min(grant.coins, Money::softMoney().count()));
     for (const auto& [type, count] : grant.boosters) {
         BoostersController::SetBoosterCount(type, std::max(BoostersController::GetBoostersCount(type) - count, 0));
+    }
+    for (const BoosterType type : grant.unlocked) {
+        if (!BoostersController::IsBoosterOpenedByPlay(type) && !IsBoosterHeldByAnother(type))
+            BoostersController::CloseBooster(type);
     }
     for (const std::string& content : grant.content) {
         const BuyHandler& handler = BuyHandler::Named(content);
@@ -68,11 +92,13 @@ BuyHandler& BuyHandler::Named(std::string_view name) {
 
 void BuyHandler::Refund(const std::string& productId) {
     std::optional<PurchaseGrant> grant = PurchaseLedger::TakeLast(productId);
+    // Bought again and not taken back, the product stays bought.
+    const bool isStillHeld = !PurchaseLedger::Load(productId).empty();
     // Products that share the id, such as a location and the pack that holds it, keep their own records.
     for (const auto& [name, handler] : Catalogue().products) {
         if (handler->productId() != productId || !handler->IsPurchased()) continue;
         if (!grant) grant = PurchaseGrant{.content = handler->OlderContent()};
-        handler->ForgetPurchase();
+        if (!isStillHeld) handler->ForgetPurchase();
     }
     if (!grant) return;
     engine::Log::Info("A purchase was refunded: {}", productId);

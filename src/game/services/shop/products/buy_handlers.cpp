@@ -56,6 +56,7 @@ public:
 private:
     bool Grant(bool) override {
         for (const BoosterType type : _types) {
+            if (!BoostersController::IsBoosterOpened(type)) PurchaseGrant::NoteUnlocked(type);
             BoostersController::OpenBooster(type);
             BoostersController::AddBooster(type, _count);
             PurchaseGrant::NoteBoosters(type, _count);

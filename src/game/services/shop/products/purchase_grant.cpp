@@ -49,6 +49,12 @@ std::string PurchaseGrant::ToText() const {
     std::string text = fmt::format("gems={};coins={};content={};boosters={}", gems, coins, fmt::join(content, ","),
                                    fmt::join(boosterTexts, ","));
     if (maxEnergyBefore) text += fmt::format(";maxEnergyBefore={}", *maxEnergyBefore);
+    // Left out when empty, as purchases noted before it was kept read the same.
+    if (!unlocked.empty()) {
+        std::vector<std::string> kinds;
+        for (const BoosterType type : unlocked) kinds.push_back(engine::EnumName(type));
+        text += fmt::format(";unlocked={}", fmt::join(kinds, ","));
+    }
     return text;
 }
 
@@ -70,6 +76,12 @@ std::optional<PurchaseGrant> PurchaseGrant::Parse(std::string_view text) {
                 const auto count = engine::ParseInt(std::string_view(part).substr(colon + 1));
                 if (!type || !count) return std::nullopt;
                 grant.boosters.emplace_back(*type, *count);
+            }
+        } else if (key == "unlocked") {
+            for (const std::string& part : parts) {
+                const auto type = engine::ParseEnum<BoosterType>(part);
+                if (!type) return std::nullopt;
+                grant.unlocked.push_back(*type);
             }
         } else {
             const auto number = engine::ParseInt(value);
@@ -103,6 +115,10 @@ void PurchaseGrant::NoteBoosters(BoosterType type, int count) {
     if (PurchaseGrant* grant = Recording()) grant->boosters.emplace_back(type, count);
 }
 
+void PurchaseGrant::NoteUnlocked(BoosterType type) {
+    if (PurchaseGrant* grant = Recording()) grant->unlocked.push_back(type);
+}
+
 void PurchaseGrant::NoteMaxEnergyBefore(int maximum) {
     if (PurchaseGrant* grant = Recording()) grant->maxEnergyBefore = maximum;
 }
@@ -131,6 +147,7 @@ void PurchaseLedger::AddToLatest(const std::string& productId, const std::functi
     latest.gems += noted.gems;
     latest.coins += noted.coins;
     latest.boosters.insert(latest.boosters.end(), noted.boosters.begin(), noted.boosters.end());
+    latest.unlocked.insert(latest.unlocked.end(), noted.unlocked.begin(), noted.unlocked.end());
     Save(productId, grants);
 }
 

@@ -18,6 +18,8 @@ struct PurchaseGrant {
     int coins = 0;
     std::vector<std::string> content;
     std::vector<std::pair<BoosterType, int>> boosters;
+    /// The kinds of booster that were locked until the purchase opened them.
+    std::vector<BoosterType> unlocked;
     /// The energy maximum that the purchase replaced.
     std::optional<int> maxEnergyBefore;
 
@@ -30,6 +32,7 @@ struct PurchaseGrant {
     static void NoteCoins(int amount);
     static void NoteContent(const std::string& product);
     static void NoteBoosters(BoosterType type, int count);
+    static void NoteUnlocked(BoosterType type);
     static void NoteMaxEnergyBefore(int maximum);
 };
 

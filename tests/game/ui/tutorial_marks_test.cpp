@@ -43,7 +43,8 @@ constexpr std::string_view kMenu = R"(children:
       - {use: tutorial/hint, with: {object: MainMenuChestButton, kind: TutorialConditionalSoftHintView}}
     ConditionalHintTrigger: {hint: TutorialHint, button: Button, tutorialObject: MainMenuChestButton}
   - name: Skins
-    TutorialWarning: {object: MainMenuSkinsButton, warning: Button/Mark, disableButtons: [Button]}
+    TutorialWarning: {object: MainMenuSkinsButton, warning: Button/Mark}
+    TutorialWarningDisableButton: {object: MainMenuSkinsButton, buttons: [Button], warning: .}
     children: [{name: Button, Button: {}, children: [{name: Mark}]}]
 )";
 

@@ -11,7 +11,7 @@ namespace {
 using engine::Node;
 using engine::Ref;
 
-/// A mark that shows until one of its buttons is pressed.
+/// A mark on an element that the tutorial wants the player to notice.
 class TutorialWarning final : public TutorialSetWatcher {
 public:
     TutorialWarning() : TutorialSetWatcher(&TutorialData::warnings) {}
@@ -19,25 +19,40 @@ public:
     void Describe(engine::Fields& fields) override {
         TutorialSetWatcher::Describe(fields);
         fields.Required("warning", _warning);
-        fields.Optional("disableButtons", _disableButtons);
     }
 
 private:
-    void OnCreate() override {
-        for (const auto& button : _disableButtons) button->onClick.Connect(this, &TutorialWarning::Disable);
+    void Apply(bool isWarning) override { _warning->SetActive(isWarning); }
+
+    Ref<Node> _warning;
+};
+ENGINE_COMPONENT(TutorialWarning);
+
+/// Takes a warning's mark away for good once the player presses one of its buttons.
+class TutorialWarningDisableButton final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override {
+        fields.Required("object", _object);
+        fields.Required("buttons", _buttons);
+        fields.Required("warning", _warning);
     }
 
-    void Apply(bool isWarning) override { _warning->SetActive(isWarning); }
+private:
+    void OnStart() override {
+        if (!RunningTutorial()) return;
+        for (const auto& button : _buttons) button->onClick.Connect(this, &TutorialWarningDisableButton::Disable);
+    }
 
     void Disable() {
         if (TutorialController* tutorial = RunningTutorial()) tutorial->data().warnings.Remove(_object);
-        Check();
+        _warning->Check();
     }
 
-    Ref<Node> _warning;
-    std::vector<Ref<engine::Button>> _disableButtons;
+    TutorialObject _object{};
+    std::vector<Ref<engine::Button>> _buttons;
+    Ref<TutorialWarning> _warning;
 };
-ENGINE_COMPONENT(TutorialWarning);
+ENGINE_COMPONENT(TutorialWarningDisableButton);
 
 class TutorialObjectDisabler final : public TutorialSetWatcher {
 public:

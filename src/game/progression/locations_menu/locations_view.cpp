@@ -11,6 +11,7 @@
 #include "game/progression/store/maps_data_base.h"
 #include "game/services/shop/iap_context.h"
 #include "game/services/shop/products/buy_handlers.h"
+#include "game/ui/badges/new_item_badges.h"
 
 namespace nebrix {
 namespace {
@@ -60,6 +61,8 @@ void LocationsView::Show() {
     const int shownMap = GetActiveLocation();
     _wasTutorLocationSelectedWhenOpened = shownMap < 0;
     _cardsView->Show(shownMap < 0 ? LocationsCardsDisplayType::Common : MapsDataBase::data().GetMap(shownMap).cardType);
+    // A location may have opened since the cards were made.
+    CheckNewItems::FindAllNewItems();
 }
 
 void LocationsView::Hide() {

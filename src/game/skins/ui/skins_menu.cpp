@@ -26,6 +26,7 @@
 #include "game/skins/ui/skin_stat.h"
 #include "game/skins/ui/skin_upgrade.h"
 #include "game/skins/ui/skins_button_hint_controller.h"
+#include "game/ui/badges/new_item_badges.h"
 
 namespace nebrix {
 namespace {
@@ -141,6 +142,8 @@ void SkinsMenu::Show(std::function<void()> closeAction) {
     node().SetAsLastSibling();
     node().SetActive(true);
     SkinsButtonHintController::OnSkinsMenuOpened();
+    // A skin may have been gained since the cards were made.
+    CheckNewItems::FindAllNewItems();
     _selectedSkinId = App::skinsData().selectedSkin;
     UpdateVisual();
 

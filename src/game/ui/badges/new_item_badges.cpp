@@ -2,6 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "game/core/state/application_controller.h"
+#include "game/progression/store/maps_data_base.h"
+#include "game/skins/skins_data_base.h"
 #include "game/ui/menus/menu_state.h"
 #include "platform/preferences.h"
 
@@ -48,13 +51,14 @@ public:
     void Describe(engine::Fields& fields) override { fields.Operation("Seen", this, &CheckCustomSkin::Seen); }
 
     NewItemAlarm alarm() const { return {node().name(), node().child(node().childCount() - 1)}; }
-    bool CanBeNew() const { return node().name() != "Soon" && node().name() != "Violet"; }
+    static bool CanBeNew(std::string_view name) { return name != "Soon" && name != "Violet"; }
 
 private:
     void Seen() { CheckNewItems::OnItemSeen(node().name()); }
 };
 ENGINE_COMPONENT(CheckCustomSkin);
 
+/// Every skin of the catalogue, with the badge of its button once the skins screen has made it.
 class CheckNewSkins final : public CheckNewItems {
 public:
     CheckNewSkins() : CheckNewItems(2, 0.3f) {}
@@ -62,22 +66,27 @@ public:
 private:
     std::vector<NewItemAlarm> Alarms() override {
         if (!std::exchange(_isReverseFix, true)) {
-            for (CheckCustomSkin* skin : engine::World::FindAll<CheckCustomSkin>()) _skins.emplace_back(skin);
+            SkinsDataBase& skins = ApplicationController::skinsData();
+            for (int skinId = 0; skinId < skins.skinsCount(); ++skinId) _names.push_back(skins.skin(skinId).name);
         }
         std::vector<NewItemAlarm> alarms;
-        for (const engine::Ref<CheckCustomSkin>& skin : _skins) {
-            if (!skin) continue;
-            if (skin->CanBeNew()) {
-                alarms.push_back(skin->alarm());
+        for (const std::string& name : _names) {
+            if (CheckCustomSkin::CanBeNew(name)) alarms.push_back({name, {}});
+        }
+        for (CheckCustomSkin* button : engine::World::FindAll<CheckCustomSkin>()) {
+            const NewItemAlarm alarm = button->alarm();
+            const auto item = std::ranges::find(alarms, alarm.nameItem, &NewItemAlarm::nameItem);
+            if (item != alarms.end()) {
+                item->alarmObject = alarm.alarmObject;
             } else {
-                skin->alarm().alarmObject->SetActive(false);
+                alarm.alarmObject->SetActive(false);
             }
         }
         return alarms;
     }
 
     bool _isReverseFix = false;
-    std::vector<engine::Ref<CheckCustomSkin>> _skins;
+    std::vector<std::string> _names;
 };
 ENGINE_COMPONENT(CheckNewSkins);
 
@@ -105,7 +114,8 @@ void NewItemAlarm::Describe(engine::Fields& fields) {
 }
 
 bool NewItemAlarm::CheckKey() const {
-    if (alarmObject && Prefs().HasKey(AlarmKey(nameItem))) return true;
+    // An item of the catalogue is there for its menu even before the screen that shows its badge is made.
+    if (Prefs().HasKey(AlarmKey(nameItem))) return true;
     Prefs().SetBool(AlarmKey(nameItem), Prefs().GetInt(nameItem) != 1);
     return false;
 }
@@ -120,6 +130,10 @@ void CheckNewItems::DisableItemAlarm(std::string_view nameItem) {
 
 void CheckNewItems::OnItemSeen(std::string_view nameItem) {
     DisableItemAlarm(nameItem);
+    FindAllNewItems();
+}
+
+void CheckNewItems::FindAllNewItems() {
     for (CheckNewItems* check : engine::World::FindAll<CheckNewItems>()) check->FindNewItems();
 }
 
@@ -142,7 +156,8 @@ void CheckNewItems::FindNewItems() {
     for (const NewItemAlarm& item : Alarms()) {
         const bool isNew = item.CheckKey() && item.CheckAlarm();
         isAnyNew = isAnyNew || isNew;
-        if (!isNew || selectedState == 1) item.alarmObject->SetActive(isNew);
+        // A screen's own ribbons follow its items whenever it looks; the menu's page only shows the summary.
+        if (item.alarmObject) item.alarmObject->SetActive(isNew);
     }
     if (selectedState == 1 && isAnyNew) AlarmAnimController::SetAnimState(_animState);
     if (selectedState != 0) return;
@@ -162,6 +177,27 @@ CheckNewLocations* CheckNewLocations::checkNewLocations() {
 void CheckNewLocations::Describe(engine::Fields& fields) {
     CheckNewItems::Describe(fields);
     fields.Optional("alarms", _alarms);
+}
+
+void CheckNewLocations::AddAlarm(NewItemAlarm alarm) {
+    const auto item = std::ranges::find(_alarms, alarm.nameItem, &NewItemAlarm::nameItem);
+    if (item != _alarms.end()) {
+        item->alarmObject = alarm.alarmObject;
+    } else {
+        _alarms.push_back(std::move(alarm));
+    }
+}
+
+std::vector<NewItemAlarm> CheckNewLocations::Alarms() {
+    std::vector<NewItemAlarm> alarms = _alarms;
+    // Only what the story's saved progress holds: a scene of its own may have no catalogue loaded.
+    const int count = std::min(MapsDataBase::data().actualMapCount, MapsDataBase::mapsCount());
+    for (int mapId = 0; mapId < count; ++mapId) {
+        if (MapsDataBase::data().GetMap(mapId).cardType != LocationsCardsDisplayType::Common) continue;
+        std::string name(engine::EnumName(MapsDataBase::GetMap(mapId).locationType));
+        if (std::ranges::find(alarms, name, &NewItemAlarm::nameItem) == alarms.end()) alarms.push_back({name, {}});
+    }
+    return alarms;
 }
 
 engine::Routine CheckNewItems::FindAfterFirstFrame() {

@@ -11,6 +11,7 @@ namespace nebrix {
 /// preference of its name is 1.
 struct NewItemAlarm {
     std::string nameItem;
+    /// Empty while the screen that shows the item has not been made yet.
     engine::Ref<engine::Node> alarmObject;
 
     void Describe(engine::Fields& fields);
@@ -27,6 +28,8 @@ public:
     static void DisableItemAlarm(std::string_view nameItem);
     /// The player has looked at the item: its badge goes, and every check in the scene looks again.
     static void OnItemSeen(std::string_view nameItem);
+    /// Every check in the scene looks again, as when a screen of items shows.
+    static void FindAllNewItems();
 
     void Describe(engine::Fields& fields) override;
     void FindNewItems();
@@ -49,7 +52,8 @@ private:
     engine::Ref<engine::Node> _alarmObject;
 };
 
-/// The locations of a menu. Its cards are made from the catalogue, so each card adds its own item.
+/// The story's locations of the catalogue, and any more that data names. Their cards are made only when their
+/// screen first opens, so each card then hands in its own badge.
 class CheckNewLocations final : public CheckNewItems {
 public:
     CheckNewLocations() : CheckNewItems(1, 0.5f) {}
@@ -58,10 +62,10 @@ public:
     static CheckNewLocations* checkNewLocations();
 
     void Describe(engine::Fields& fields) override;
-    void AddAlarm(NewItemAlarm alarm) { _alarms.push_back(std::move(alarm)); }
+    void AddAlarm(NewItemAlarm alarm);
 
 private:
-    std::vector<NewItemAlarm> Alarms() override { return _alarms; }
+    std::vector<NewItemAlarm> Alarms() override;
 
     std::vector<NewItemAlarm> _alarms;
 };

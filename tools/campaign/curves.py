@@ -8,8 +8,9 @@ GRACE_BY_LEVEL = [8, 0.6, 0.4, 0.2, 0, 0.6, 0.3, 0.1, 0, -0.1, 0.5, 0.1, 0, -0.1
 # Added by block: the second comes when a location is started over, which should be a lap of honour.
 GRACE_BY_BLOCK = [0, 1.2]
 # Added to a main task's figure where the rivals take what it counts: the points of a map that is cleared, or kills
-# of bots that fight back. The adaptive difficulty makes them stronger as the player does well.
-GRACE_BY_MODE = {"PvPUnlimited": 1.2, "DeathMatch": 1.0, "BattleRoyale": 2.0}
+# of bots that fight back. The adaptive difficulty makes them stronger as the player does well, and at its upper
+# rows they take many of the kills that a fresh save leaves to the player.
+GRACE_BY_MODE = {"PvPUnlimited": 1.2, "DeathMatch": 1.8, "BattleRoyale": 3.0}
 # From this grace on, a main task may be of a kind that sets no figure to reach.
 GENTLE = 2.5
 # The standard deviation of a mode's figure, as a share of its par.

@@ -76,10 +76,12 @@ int BaseGameModeHandler::playersCountWithoutClones() const {
     }));
 }
 
-engine::Node& BaseGameModeHandler::CreateGameOverObject(GameManager& manager, engine::Camera&) {
+engine::Node& BaseGameModeHandler::CreateGameOverObject(GameManager& manager, engine::Camera& mainCamera) {
     if (App::isDzen) {
         engine::Node& form = Show(App::prefabs().gameOverDzen);
-        form.Require<WinFormController>().ConnectManager(manager);
+        auto& results = form.Require<WinFormController>();
+        results.ConnectManager(manager);
+        results.ConnectMainCamera(mainCamera);
         return form;
     }
     AfterGameMenu& menu = App::prefabs().aftergameFactory.GetAfterGame();

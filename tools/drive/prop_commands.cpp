@@ -10,6 +10,7 @@
 #include "game/core/state/local_information.h"
 #include "game/match/food/obj_score.h"
 #include "game/match/holes/player_control.h"
+#include "game/match/scene/lava_fireballs_velocity_correction.h"
 #include "game/world/props/look_at_rotation.h"
 #include "game/world/props/path_movement.h"
 #include "game/world/props/shooting_vehicles.h"
@@ -148,6 +149,14 @@ Json FallingStars(Node& scene) {
     return {{"count", count}, {"aboveGround", aboveGround}};
 }
 
+/// Pools of lava, and how fast the first one's fireballs rise.
+Json Lava(Node& scene) {
+    const auto pools = scene.GetAllInChildren<nebrix::LavaFireballsVelocityCorrection>();
+    Json rise = nullptr;
+    if (!pools.empty()) rise = {pools.front()->rise().min, pools.front()->rise().max};
+    return {{"count", pools.size()}, {"rise", rise}};
+}
+
 Json Props() {
     Node& scene = engine::World::scene();
     const auto& location = nebrix::LocalInformation::locationGO;
@@ -158,6 +167,7 @@ Json Props() {
             {"watchers", Watchers(scene)},
             {"spinners", Spinners(scene)},
             {"fallingStars", FallingStars(scene)},
+            {"lava", Lava(scene)},
             {"animators", Animators(scene)}};
 }
 

@@ -1,14 +1,7 @@
 // Small components that keep a location's atmosphere.
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
-#include "engine/effects/particle_system.h"
 #include "engine/render/light.h"
-#include "game/boosters/boosters_controller.h"
-#include "game/core/containers/game_controller.h"
-#include "game/core/events/game_events.h"
-#include "game/core/events/messenger.h"
-#include "game/core/state/application_controller.h"
-#include "game/core/state/local_information.h"
 
 namespace nebrix {
 
@@ -49,26 +42,7 @@ class PlayRandomBackSounds final : public engine::Component {
     float _randomWaitTime = 2;
 };
 
-/// The larger the player's hole, the slower the particles on this node rise.
-class LavaFireballsVelocityCorrection final : public engine::Component {
-    static constexpr float maxSize = 35;
-    static constexpr float minSize = 4;
-
-    void OnStart() override {
-        Messenger::AddListener(GameEvents::PlayerLevelUp, this, &LavaFireballsVelocityCorrection::CorrectVelocity);
-    }
-
-    void CorrectVelocity() {
-        const GameController& location = *ApplicationController::gameController;
-        const float size = location.levelsLimits.at(LocalInformation::playerLevel) * location.holeSizeUpKoef *
-                           BoostersController::SizeKoef();
-        const float speed = (maxSize + minSize - size) / maxSize;
-        node().Require<engine::ParticleSystem>().settings().rise = {speed, 3 * speed};
-    }
-};
-
 ENGINE_COMPONENT(RandomColor);
 ENGINE_COMPONENT(PlayRandomBackSounds);
-ENGINE_COMPONENT(LavaFireballsVelocityCorrection);
 
 }  // namespace nebrix

@@ -1,5 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/host/screen.h"
 
 namespace engine {
@@ -15,6 +18,11 @@ std::vector<Canvas*>& Canvases() {
     return canvases;
 }
 
+Vec2 ScreenPerUnit() {
+    const Vec2 units = Screen::IsLandscape() ? Vec2(kPortraitUnits.y, kPortraitUnits.x) : kPortraitUnits;
+    return Vec2(Screen::size()) / units;
+}
+
 }  // namespace
 
 void Canvas::Describe(Fields& fields) {
@@ -27,9 +35,20 @@ const std::vector<Canvas*>& Canvas::all() {
 }
 
 float Canvas::scaleFactor() {
-    const Vec2 units = Screen::IsLandscape() ? Vec2(kPortraitUnits.y, kPortraitUnits.x) : kPortraitUnits;
-    const Vec2 fits = Vec2(Screen::size()) / units;
+    const Vec2 fits = ScreenPerUnit();
     return std::min(fits.x, fits.y);
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    _matchWidthOrHeight = std::clamp(match, 0.f, 1.f);
+    FitScreen();
+}
+
+// The blend is taken of the logarithms, so that a screen twice as wide and one half as wide stray alike.
+float Canvas::scale() const {
+    if (!_matchWidthOrHeight) return scaleFactor();
+    const Vec2 fits = ScreenPerUnit();
+    return std::exp(std::lerp(std::log(fits.x), std::log(fits.y), *_matchWidthOrHeight));
 }
 
 int Canvas::sortOrder() const {
@@ -63,9 +82,9 @@ void Canvas::FitScreen() {
     RectTransform& area = rect();
     area.SetPivot(Vec2(0.5f));
     area.SetAnchors(Vec2(0), Vec2(1));
-    area.SetSizeDelta(_coversScreen ? pixels / scaleFactor() : Vec2(0));
+    area.SetSizeDelta(_coversScreen ? pixels / scale() : Vec2(0));
     area.SetAnchoredPosition(Vec2(0));
-    node().SetLocalScale(Vec3(_coversScreen ? scaleFactor() : 1));
+    node().SetLocalScale(Vec3(_coversScreen ? scale() : 1));
     if (_coversScreen) node().SetPosition(Vec3(pixels / 2.f, 0));
 }
 

@@ -26,8 +26,14 @@ public:
 
     Space space() const { return _space; }
     bool IsRoot() const { return above() == nullptr; }
-    /// Screen pixels to a canvas unit.
+    /// Screen pixels to a canvas unit, when all of 1080 x 1920 units fit.
     static float scaleFactor();
+
+    /// On a screen of another shape than its units, a Screen canvas at the root scales to fit them all, unless it is
+    /// told what to follow: the width at 0, the height at 1, and a blend of the two between them.
+    void SetMatchWidthOrHeight(float match);
+    /// Screen pixels to one unit of this canvas.
+    float scale() const;
 
     /// Every canvas that exists, oldest first.
     static const std::vector<Canvas*>& all();
@@ -41,6 +47,7 @@ private:
     void FitScreen();
 
     std::optional<int> _order;
+    std::optional<float> _matchWidthOrHeight;
     Space _space = Space::Screen;
     bool _coversScreen = false;
 };

@@ -5,6 +5,7 @@
 #include "game/hud/abilities/ability_activation_ui.h"
 #include "game/hud/pause/back_button.h"
 #include "game/hud/scores/level_progress_bar_controller.h"
+#include "game/match/scene/set_canvas_scaler_match.h"
 
 namespace nebrix {
 
@@ -12,6 +13,7 @@ ENGINE_COMPONENT(GameActionUI);
 
 void GameActionUI::Describe(engine::Fields& fields) {
     fields.Required("mainCanvas", mainCanvas);
+    fields.Optional("scalerMatch", scalerMatch);
     fields.Required("createBoostrs", createBoostrs);
     fields.Required("abilityActivationUI", abilityActivationUI);
     fields.Required("pauseButton", pauseButton);

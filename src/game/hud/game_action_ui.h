@@ -12,6 +12,7 @@ namespace nebrix {
 class AbilityActivationUI;
 class BackButton;
 class LevelProgressBarController;
+class SetCanvasScalerMatch;
 
 /// The root of the match's HUD: it names the parts that outlast a replay.
 class GameActionUI final : public engine::Component {
@@ -19,6 +20,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     engine::Ref<engine::Canvas> mainCanvas;
+    /// Fits the canvas to the screen's shape, where the HUD has one.
+    engine::Ref<SetCanvasScalerMatch> scalerMatch;
     /// The node of the booster bar.
     engine::Ref<engine::Node> createBoostrs;
     engine::Ref<AbilityActivationUI> abilityActivationUI;

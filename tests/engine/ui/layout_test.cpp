@@ -45,6 +45,19 @@ TEST(Rectangles, FollowTheScreensShape) {
     EXPECT_EQ(EdgesOf(canvas, "A"), (Box{490, 2300, 590, 2400}));
 }
 
+TEST(Rectangles, FollowTheWidthOrTheHeightWhereTheCanvasIsTold) {
+    Node& node = SpawnCanvas("");
+    Canvas& canvas = node.Require<Canvas>();
+    Screen::SetSize({1080, 2400});
+    EXPECT_FLOAT_EQ(canvas.scale(), 1);
+    const std::pair<float, float> cases[] = {{0, 1}, {1, 1.25f}, {0.5f, std::sqrt(1.25f)}};
+    for (const auto& [match, scale] : cases) {
+        canvas.SetMatchWidthOrHeight(match);
+        EXPECT_FLOAT_EQ(canvas.scale(), scale) << match;
+        EXPECT_FLOAT_EQ(node.localScale().x, scale) << match;
+    }
+}
+
 TEST(Rectangles, StayInStepWithTheirNode) {
     Node& canvas = SpawnCanvas("{name: A, rect: {anchor: bottom-left, size: 100}}");
     Node& other = SpawnCanvas("{name: B, rect: {size: 400}}");

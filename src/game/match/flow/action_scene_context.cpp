@@ -11,6 +11,7 @@
 #include "game/match/modes/base_game_mode_handler.h"
 #include "game/match/reset/scene_reset_context.h"
 #include "game/match/reset/set_start_params.h"
+#include "game/match/scene/set_canvas_scaler_match.h"
 #include "game/match/steering/camera_ray.h"
 #include "game/match/steering/joystick.h"
 #include "game/match/steering/player_speed_up.h"
@@ -43,11 +44,13 @@ void ActionSceneContext::OnStart() {
     gameManager->AwakeActor();
     createBoosters->AwakeActor();
     abilityActivationUI->AwakeActor();
+    if (setCanvasScalerMatch) setCanvasScalerMatch->AwakeActor();
     setStartParams->AwakeActor();
     _foodHandler.AwakeActor();
     joystick->AwakeActor();
 
     gameManager->ConnectCamera(*mainCamera);
+    if (setCanvasScalerMatch) setCanvasScalerMatch->Initialize(*mainCamera);
     pauseButton->ConnectManager(*gameManager);
     StartRoutine(FrameBeforeAction([this] { StartContext(); }));
 }
@@ -72,6 +75,7 @@ void ActionSceneContext::CreateInterface() {
     actionUIInitializer->AwakeActor();
     GameActionUI& hud = actionUIInitializer->gameActionUIInstance();
     JoystickCanvas& controls = actionUIInitializer->joystickCanvasInstance();
+    setCanvasScalerMatch = hud.scalerMatch;
     createBoosters = hud.createBoostrs->Require<CreateBoosters>();
     abilityActivationUI = hud.abilityActivationUI;
     pauseButton = hud.pauseButton;
@@ -90,6 +94,7 @@ void ActionSceneContext::StartContext() {
     gameManager->StartActor();
     cameraRay->StartActor();
     createBoosters->StartActor();
+    if (setCanvasScalerMatch) setCanvasScalerMatch->StartActor();
     setStartParams->StartActor();
     _foodHandler.StartActor();
     joystick->StartActor();

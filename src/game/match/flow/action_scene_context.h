@@ -18,6 +18,7 @@ class GameManager;
 class Joystick;
 class PlayerSpeedUp;
 class SceneResetContext;
+class SetCanvasScalerMatch;
 class SetStartParams;
 
 /// The composition root of a location scene. It wakes the match's parts before its first frame, starts them at the
@@ -37,6 +38,7 @@ public:
     engine::Ref<AcitonUIInitializer> actionUIInitializer;
 
     // From the interface, once it is woken.
+    engine::Ref<SetCanvasScalerMatch> setCanvasScalerMatch;
     engine::Ref<CreateBoosters> createBoosters;
     engine::Ref<AbilityActivationUI> abilityActivationUI;
     engine::Ref<BackButton> pauseButton;

@@ -61,8 +61,8 @@ void LocationsView::Show() {
     const int shownMap = GetActiveLocation();
     _wasTutorLocationSelectedWhenOpened = shownMap < 0;
     _cardsView->Show(shownMap < 0 ? LocationsCardsDisplayType::Common : MapsDataBase::data().GetMap(shownMap).cardType);
-    // A location may have opened since the cards were made.
-    CheckNewItems::FindAllNewItems();
+    // The cards wear their own ribbons now, also of a location that opened since they were made.
+    CheckNewItems::SelectMenuState(1);
 }
 
 void LocationsView::Hide() {
@@ -81,6 +81,7 @@ void LocationsView::HideMenu() {
     node().SetActive(false);
     _cardsView->Hide();
     _updateRootWarning();
+    CheckNewItems::SelectMenuState(0);
 }
 
 void LocationsView::ChangeMap(int newMap) {

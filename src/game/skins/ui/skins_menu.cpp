@@ -142,8 +142,8 @@ void SkinsMenu::Show(std::function<void()> closeAction) {
     node().SetAsLastSibling();
     node().SetActive(true);
     SkinsButtonHintController::OnSkinsMenuOpened();
-    // A skin may have been gained since the cards were made.
-    CheckNewItems::FindAllNewItems();
+    // The cards wear their own ribbons now, also of a skin gained since they were made.
+    CheckNewItems::SelectMenuState(1);
     _selectedSkinId = App::skinsData().selectedSkin;
     UpdateVisual();
 
@@ -162,6 +162,7 @@ void SkinsMenu::Hide() {
     SkinsHintsPrefs::SaveLvlUpSkinActive(!App::skinsData().currentSkin().IsHaveMoneyForUpgrade());
     SkinsButtonHintController::UpdateRegistered();
     node().SetActive(false);
+    CheckNewItems::SelectMenuState(0);
 }
 
 engine::Routine SkinsMenu::ScrollTo(int cardIndex) {

@@ -20,16 +20,13 @@ std::string AlarmKey(std::string_view nameItem) {
 /// Lets the badges steer the animated marker on its node.
 class AlarmAnimController final : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override {
-        fields.Operation("ReSetAnim", this, &AlarmAnimController::ReSetAnim);
-    }
-
     static void SetAnimState(int state) {
         if (_animator) _animator->SetInteger(kState, state);
     }
 
-    void ReSetAnim() {
-        if (_animator->GetInteger(kState) == 0) _animator->SetTrigger("Reshow");
+    /// Pops the marker back in, once the menu's own page shows again.
+    static void ReSetAnim() {
+        if (_animator && _animator->GetInteger(kState) == 0) _animator->SetTrigger("Reshow");
     }
 
 private:
@@ -73,7 +70,7 @@ private:
         for (const std::string& name : _names) {
             if (CheckCustomSkin::CanBeNew(name)) alarms.push_back({name, {}});
         }
-        for (CheckCustomSkin* button : engine::World::FindAll<CheckCustomSkin>()) {
+        for (CheckCustomSkin* button : engine::World::FindAll<CheckCustomSkin>(engine::Search::IncludeInactive)) {
             const NewItemAlarm alarm = button->alarm();
             const auto item = std::ranges::find(alarms, alarm.nameItem, &NewItemAlarm::nameItem);
             if (item != alarms.end()) {
@@ -114,9 +111,10 @@ void NewItemAlarm::Describe(engine::Fields& fields) {
 }
 
 bool NewItemAlarm::CheckKey() const {
-    // An item of the catalogue is there for its menu even before the screen that shows its badge is made.
-    if (Prefs().HasKey(AlarmKey(nameItem))) return true;
-    Prefs().SetBool(AlarmKey(nameItem), Prefs().GetInt(nameItem) != 1);
+    const bool isNoted = Prefs().HasKey(AlarmKey(nameItem));
+    if (alarmObject && isNoted) return true;
+    // Until its screen is made the item only has its first look noted: what is noted is kept for its badge.
+    if (!isNoted) Prefs().SetBool(AlarmKey(nameItem), Prefs().GetInt(nameItem) != 1);
     return false;
 }
 
@@ -135,6 +133,13 @@ void CheckNewItems::OnItemSeen(std::string_view nameItem) {
 
 void CheckNewItems::FindAllNewItems() {
     for (CheckNewItems* check : engine::World::FindAll<CheckNewItems>()) check->FindNewItems();
+}
+
+void CheckNewItems::SelectMenuState(int state) {
+    if (!MenuState::menuState) return;
+    MenuState::menuState->selectedState = state;
+    FindAllNewItems();
+    if (state == 0) AlarmAnimController::ReSetAnim();
 }
 
 void CheckNewItems::Describe(engine::Fields& fields) {
@@ -156,16 +161,20 @@ void CheckNewItems::FindNewItems() {
     for (const NewItemAlarm& item : Alarms()) {
         const bool isNew = item.CheckKey() && item.CheckAlarm();
         isAnyNew = isAnyNew || isNew;
-        // A screen's own ribbons follow its items whenever it looks; the menu's page only shows the summary.
-        if (item.alarmObject) item.alarmObject->SetActive(isNew);
+        if (!isNew) {
+            if (item.alarmObject) item.alarmObject->SetActive(false);
+        } else if (selectedState == 1) {
+            item.alarmObject->SetActive(true);
+            AlarmAnimController::SetAnimState(_animState);
+        }
     }
-    if (selectedState == 1 && isAnyNew) AlarmAnimController::SetAnimState(_animState);
     if (selectedState != 0) return;
 
+    _hideSummary.Stop();
     if (isAnyNew) {
         _alarmObject->SetActive(true);
     } else {
-        StartRoutine(HideSummary());
+        _hideSummary = StartRoutine(HideSummary());
     }
     AlarmAnimController::SetAnimState(0);
 }

@@ -30,6 +30,8 @@ public:
     static void OnItemSeen(std::string_view nameItem);
     /// Every check in the scene looks again, as when a screen of items shows.
     static void FindAllNewItems();
+    /// The map's page shows (0), or a screen of its items over it (1), which switches the items' own badges on.
+    static void SelectMenuState(int state);
 
     void Describe(engine::Fields& fields) override;
     void FindNewItems();
@@ -50,6 +52,8 @@ private:
     float _hideDelay;
     bool _isStarted = false;
     engine::Ref<engine::Node> _alarmObject;
+    /// A look that finds an item new keeps the summary.
+    engine::RoutineHandle _hideSummary;
 };
 
 /// The story's locations of the catalogue, and any more that data names. Their cards are made only when their

@@ -142,10 +142,10 @@ void SkinsMenu::Show(std::function<void()> closeAction) {
     node().SetAsLastSibling();
     node().SetActive(true);
     SkinsButtonHintController::OnSkinsMenuOpened();
-    // The cards wear their own ribbons now, also of a skin gained since they were made.
-    CheckNewItems::SelectMenuState(1);
     _selectedSkinId = App::skinsData().selectedSkin;
     UpdateVisual();
+    // The cards, made and named now, wear their own ribbons, also of a skin gained since the last look.
+    CheckNewItems::SelectMenuState(1);
 
     const auto isSelected = [this](const auto& card) { return card->skinId() == _selectedSkinId; };
     const int index = static_cast<int>(std::ranges::find_if(_skinCards, isSelected) - _skinCards.begin());

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/host/screen.h"
 #include "engine/tween/motions.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -134,12 +137,15 @@ public:
         fields.Optional("iapBoosters", _iapBoosters);
         fields.Required("play", _play);
         fields.Optional("autoplay", _autoplay);
+        fields.Optional("withSound", _withSound);
     }
 
 private:
     static constexpr float kSlideSeconds = 0.5f;
     /// Off any screen, to the side or below.
     static constexpr float kAwayUnits = 2400;
+    /// How far past its end an out-back swing goes, as a share of the way.
+    static constexpr float kOutBackSwing = 0.1f;
 
     void OnEnable() override { StartRoutine(MoveIn()); }
 
@@ -151,7 +157,7 @@ private:
     }
 
     engine::Routine MoveIn() {
-        AudioSystem::Play(AudioSystem::ui().moveAftergame);
+        if (_withSound) AudioSystem::Play(AudioSystem::ui().moveAftergame);
         float delay = 0;
         if (_iapBoosters) {
             for (engine::Node* offer : _iapBoosters->children())
@@ -165,9 +171,33 @@ private:
         Spring(_play->MoveY(playRest.y, kSlideSeconds), 0.3f);
     }
 
+    /// From the left. The swing past the end is cut down to the room that the screen leaves on the right, so that a
+    /// form nearly as wide as the screen never leaves it.
     engine::Tween SlideIn(engine::RectTransform& part, float delay) {
-        const engine::Vec2 rest = SendAway(part, {-kAwayUnits, 0});
-        return Spring(part.MoveX(rest.x, kSlideSeconds), delay);
+        const float rest = SendAway(part, {-kAwayUnits, 0}).x;
+        auto swing = std::make_shared<std::optional<float>>();
+        const auto place = [part = engine::Ref<engine::RectTransform>(part), rest, swing](float way) {
+            float x = rest - (1 - way) * kAwayUnits;
+            if (way > 1) {
+                if (!*swing) *swing = std::min(kAwayUnits, RoomOnTheRight(*part, rest) / kOutBackSwing);
+                x = rest + (way - 1) * **swing;
+            }
+            part->SetAnchoredPosition({x, part->anchoredPosition().y});
+        };
+        return Spring(engine::Tween::Between(&part.node(), 0.f, 1.f, kSlideSeconds, place), delay);
+    }
+
+    /// In units, between the screen's right edge and the part's, or that of a child that sticks out of it such as a
+    /// close button, when the part rests at `rest`.
+    static float RoomOnTheRight(const engine::RectTransform& part, float rest) {
+        const engine::Rect box = part.worldRect();
+        float right = box.max.x;
+        for (engine::Node* child : part.node().children()) {
+            if (child->activeSelf()) right = std::max(right, engine::RectTransform::Of(*child).worldRect().max.x);
+        }
+        const float pixelsPerUnit = part.size().x > 0 ? box.width() / part.size().x : 1;
+        const float rightAtRest = right + (rest - part.anchoredPosition().x) * pixelsPerUnit;
+        return std::max(0.f, (static_cast<float>(engine::Screen::size().x) - rightAtRest) / pixelsPerUnit);
     }
 
     /// Moves a part away from its place, which it returns to at the latest when the form closes.
@@ -186,6 +216,7 @@ private:
     engine::Ref<engine::Node> _iapBoosters;
     engine::Ref<engine::RectTransform> _play;
     engine::Ref<engine::RectTransform> _autoplay;
+    bool _withSound = true;
     std::vector<std::pair<engine::Ref<engine::RectTransform>, engine::Vec2>> _rests;
 };
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/base/text_format.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/boosters/booster_type.h"
 #include "game/boosters/boosters_controller.h"
@@ -21,10 +22,11 @@ void ShowCountTimes(engine::Label& label, int count) {
     label.SetText(engine::Format("x{0}", count));
 }
 
-void AfterBoostersGranted() {
+/// The praise shows over the screen that gave, which may lie above the top bar.
+void AfterBoostersGranted(const engine::Component& grant) {
     Messenger::Broadcast(GameEvents::UpdateBoostersCount);
     Messenger::Broadcast(GameEvents::UpdateBoostersStatus);
-    BuyButton::Compliment();
+    BuyButton::Compliment(grant.node().GetInParents<engine::Canvas>()->node());
 }
 
 /// Boosters of one kind, which is chosen for the next match if it is not already; or a pack of several kinds, so
@@ -53,13 +55,13 @@ private:
         Grant(_booster, _count);
         const std::vector<BoosterType>& chosen = BoostersController::chosenBoostersList();
         if (std::ranges::find(chosen, _booster) == chosen.end()) BoostersController::ChooseBooster(_booster);
-        AfterBoostersGranted();
+        AfterBoostersGranted(*this);
     }
 
     void DoBuyBoostersPack() {
         AudioSystem::Play(AudioSystem::ui().buyZints);
         for (const BoosterType type : _packBoosters) Grant(type, _packEveryBoosterCount);
-        AfterBoostersGranted();
+        AfterBoostersGranted(*this);
     }
 
     static void Grant(BoosterType type, int count) {

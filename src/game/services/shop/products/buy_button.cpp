@@ -1,6 +1,7 @@
 #include "game/services/shop/products/buy_button.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/core/containers/prefabs_container.h"
 #include "game/core/state/application_controller.h"
@@ -11,11 +12,23 @@ namespace nebrix {
 
 ENGINE_COMPONENT(BuyButton);
 
+namespace {
+
+engine::Ref<engine::Node> showingCompliment;
+
+}  // namespace
+
 void BuyButton::Compliment() {
-    static engine::Ref<engine::Node> showing;
-    if (!showing)
-        showing =
+    if (!showingCompliment)
+        showingCompliment =
             ApplicationController::prefabs().complimentNoTimeScale.Instantiate(*ApplicationController::topBarCanvas);
+}
+
+void BuyButton::Compliment(engine::Node& canvas) {
+    if (showingCompliment) return;
+    showingCompliment = ApplicationController::prefabs().complimentNoTimeScale.Instantiate(canvas);
+    // Drawn with that canvas, as the last of its children, rather than at its own depth.
+    showingCompliment->Require<engine::Canvas>().ClearSortOrder();
 }
 
 void BuyButton::Describe(engine::Fields& fields) {

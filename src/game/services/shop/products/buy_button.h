@@ -14,8 +14,10 @@ class BuyHandler;
 /// Sells one product through the store. A purchase that completes is granted once, whatever has become of the button.
 class BuyButton final : public BaseButtonListener {
 public:
-    /// Praises a purchase, unless that is being done already.
+    /// Praises a purchase over the top bar and the screens, unless that is being done already.
     static void Compliment();
+    /// The same in front of everything on that canvas.
+    static void Compliment(engine::Node& canvas);
 
     void Describe(engine::Fields& fields) override;
 

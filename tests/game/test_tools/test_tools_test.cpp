@@ -68,7 +68,7 @@ protected:
     static Node* Window() { return engine::World::persistent().Find("TestToolsWindow"); }
 };
 
-TEST_F(TestToolsPanel, FourTouchesOpenTheShopAndTwentySixRowsThatOutliveTheScene) {
+TEST_F(TestToolsPanel, FourTouchesOpenTwentySixRowsThatOutliveTheScene) {
     AdditionalSettingsContainer::LoadFromResources().debug.isTestToolsEnabled = true;
     SpawnController();
     harness::RunFrames();
@@ -79,10 +79,9 @@ TEST_F(TestToolsPanel, FourTouchesOpenTheShopAndTwentySixRowsThatOutliveTheScene
     EXPECT_TRUE(Window()->IsActive());
 
     const Node& rows = *Window()->Find("Tools/Content");
-    ASSERT_EQ(rows.childCount(), 27);
-    EXPECT_EQ(rows.child(0).name(), "Shop");
-    EXPECT_EQ(rows.child(1).name(), "Auto Play State");
-    EXPECT_EQ(rows.child(26).name(), "Skin status");
+    ASSERT_EQ(rows.childCount(), 26);
+    EXPECT_EQ(rows.child(0).name(), "Auto Play State");
+    EXPECT_EQ(rows.child(25).name(), "Skin status");
     Node& dropdown = *rows.Find("Stars Count Editor")->Find("ToolDropdown");
     EXPECT_EQ(engine::RectTransform::Of(dropdown).size(), engine::Vec2(200, 70));
 }

@@ -46,6 +46,15 @@ std::string NeverSeenKey(BoosterType type) {
     return "is_need_warning_" + engine::EnumName(type);
 }
 
+/// Set once something other than a purchase from the store opened the kind, or would have opened it.
+std::string ForGoodKey(BoosterType type) {
+    return "is_opened_for_good_" + engine::EnumName(type);
+}
+
+void MarkOpenedForGood(BoosterType type) {
+    if (!Prefs().GetBool(ForGoodKey(type))) Prefs().SetBool(ForGoodKey(type), true);
+}
+
 float PercentToFactor(float percent) {
     return percent / 100 + 1;
 }
@@ -122,7 +131,10 @@ void BoostersController::LoadBoostersData(bool openAllBoosters) {
         }
     }
     if (saved) return;
-    if (openAllBoosters) SaveRecords();
+    if (openAllBoosters) {
+        for (const BoosterType type : boostersTypes()) MarkOpenedForGood(type);
+        SaveRecords();
+    }
     UnlockBoosters();
 }
 
@@ -131,6 +143,11 @@ bool BoostersController::IsBoosterOpened(BoosterType type) {
 }
 
 void BoostersController::OpenBooster(BoosterType type) {
+    MarkOpenedForGood(type);
+    OpenBoughtBooster(type);
+}
+
+void BoostersController::OpenBoughtBooster(BoosterType type) {
     if (IsBoosterOpened(type)) return;
     RecordOf(type) = {type, true, true};
     SaveRecords();
@@ -143,16 +160,19 @@ void BoostersController::CloseBooster(BoosterType type) {
     if (std::ranges::find(chosenBoostersList(), type) != chosenBoostersList().end()) UnChooseBooster(type);
 }
 
-bool BoostersController::IsBoosterOpenedByPlay(BoosterType type) {
+bool BoostersController::IsBoosterOpenedForGood(BoosterType type) {
     const BoosterContainer& container = BoosterContainer::LoadFromResources(type);
-    return IsOffered(type) || container.isUnlockedAtStart || Stars::global().CheckIsHave(container.starsToUnlock);
+    return IsOffered(type) || container.isUnlockedAtStart || Stars::global().CheckIsHave(container.starsToUnlock) ||
+           Prefs().GetBool(ForGoodKey(type));
 }
 
 void BoostersController::UnlockBoosters() {
     for (const BoosterType type : boostersTypes()) {
-        if (IsBoosterOpened(type)) continue;
         if (!Stars::global().CheckIsHave(BoosterContainer::LoadFromResources(type).starsToUnlock)) continue;
+        // A kind that the stars reach is theirs for good, also one that a purchase opened first.
+        const bool wasOpened = IsBoosterOpened(type);
         OpenBooster(type);
+        if (wasOpened) continue;
         if (std::ssize(chosenBoostersList()) < kMaxChosen) ChooseBooster(type);
         OpenedContentStack::OnBoosterOpened(type);
     }

@@ -38,11 +38,14 @@ public:
     /// `openAllBoosters` matters only to a player without saved records.
     static void LoadBoostersData(bool openAllBoosters);
     static bool IsBoosterOpened(BoosterType type);
+    /// Unlocks a kind for good: whatever the store takes back later, it stays open.
     static void OpenBooster(BoosterType type);
+    /// Unlocks a kind for a purchase from the store, whose refund may lock it again.
+    static void OpenBoughtBooster(BoosterType type);
     /// Locks a kind again, as a refund of the purchase that opened it does, and takes it out of the choice.
     static void CloseBooster(BoosterType type);
-    /// Open from the start, or by the stars the player has, whatever was bought.
-    static bool IsBoosterOpenedByPlay(BoosterType type);
+    /// Open from the start, by the stars the player has or had, or by anything but a purchase from the store.
+    static bool IsBoosterOpenedForGood(BoosterType type);
     /// Opens, announces and, while there is room, chooses every kind whose stars are reached.
     static void UnlockBoosters();
     static bool IsBoosterNeedOpenWarning(BoosterType type);

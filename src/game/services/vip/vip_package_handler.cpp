@@ -72,7 +72,13 @@ void VIPPackageHandler::Activate() {
     if (GameEnergy::IsEnable()) PurchaseGrant::NoteMaxEnergyBefore(EnergyPrefs::getMaxEnergy());
     GameEnergy::ChangeMaxEnergy(data.onBuyMaxEnergy);
     for (const auto& [product, compensation] : Parameters().everyDayCompensation) {
-        if (!BuyHandler::Named(product).IsOwned()) BuyHandler::Named(product).Purchase(false);
+        // Owned already, it is worth daily gems; and what only another purchase gave, the package holds too, so that a
+        // refund of that purchase leaves it.
+        BuyHandler& handler = BuyHandler::Named(product);
+        if (handler.IsOwned())
+            handler.NoteGiven();
+        else
+            handler.Purchase(false);
     }
     Money::softMoney().Add(data.onBuyZintsCount);
     PurchaseGrant::NoteCoins(data.onBuyZintsCount);

@@ -43,27 +43,6 @@ bool IsGivenByHeldPurchase(const std::function<bool(const PurchaseGrant&)>& gave
     return false;
 }
 
-/// Bought, and not taken back, whether or not the purchase noted what it gave.
-bool IsContentHeldByAnother(const std::string& content, const std::string& productId) {
-    if (IsGivenByHeldPurchase([&](const PurchaseGrant& grant) { return Contains(grant.content, content); }))
-        return true;
-    for (const auto& [name, handler] : Catalogue().products) {
-        const std::string& other = handler->productId();
-        if (other.empty() || other == productId) continue;
-        if (PurchaseLedger::Load(other).empty() && handler->IsPurchased() && Contains(handler->OlderContent(), content))
-            return true;
-    }
-    return false;
-}
-
-/// A purchase still held that gives boosters of the kind keeps it open, whichever of them opened it.
-bool IsBoosterHeldByAnother(BoosterType type) {
-    return IsGivenByHeldPurchase([type](const PurchaseGrant& grant) {
-        return std::ranges::find(grant.unlocked, type) != grant.unlocked.end() ||
-               std::ranges::find(grant.boosters, type, &std::pair<BoosterType, int>::first) != grant.boosters.end();
-    });
-}
-
 void TakeBack(const PurchaseGrant& grant, const std::string& productId) {
     // What has been spent since cannot come back: the balance goes down to nothing at most.
     Money::hardMoney().Spend(std::min(grant.gems, Money::hardMoney().count()));
@@ -72,12 +51,12 @@ void TakeBack(const PurchaseGrant& grant, const std::string& productId) {
         BoostersController::SetBoosterCount(type, std::max(BoostersController::GetBoostersCount(type) - count, 0));
     }
     for (const BoosterType type : grant.unlocked) {
-        if (!BoostersController::IsBoosterOpenedByPlay(type) && !IsBoosterHeldByAnother(type))
+        if (!BoostersController::IsBoosterOpenedForGood(type) && !BuyHandler::IsHeldByPurchase(type))
             BoostersController::CloseBooster(type);
     }
     for (const std::string& content : grant.content) {
-        const BuyHandler& handler = BuyHandler::Named(content);
-        if (!handler.IsEarned() && !IsContentHeldByAnother(content, productId)) BuyHandler::Named(content).Withdraw();
+        BuyHandler& handler = BuyHandler::Named(content);
+        if (!handler.IsEarned() && !BuyHandler::IsHeldByPurchase(content, productId)) handler.Withdraw();
     }
     if (grant.maxEnergyBefore) GameEnergy::ChangeMaxEnergy(*grant.maxEnergyBefore);
 }
@@ -97,12 +76,35 @@ void BuyHandler::Refund(const std::string& productId) {
     // Products that share the id, such as a location and the pack that holds it, keep their own records.
     for (const auto& [name, handler] : Catalogue().products) {
         if (handler->productId() != productId || !handler->IsPurchased()) continue;
+        // Made before purchases noted their grants, it takes back its content only: nothing tells which kinds of
+        // booster it opened, and the versions of then opened every kind to their players.
         if (!grant) grant = PurchaseGrant{.content = handler->OlderContent()};
         if (!isStillHeld) handler->ForgetPurchase();
     }
     if (!grant) return;
     engine::Log::Info("A purchase was refunded: {}", productId);
     TakeBack(*grant, productId);
+}
+
+bool BuyHandler::IsHeldByPurchase(const std::string& content, std::string_view refundedProductId) {
+    if (IsGivenByHeldPurchase([&](const PurchaseGrant& grant) { return Contains(grant.content, content); }))
+        return true;
+    // Bought before purchases noted their grants, and not taken back.
+    for (const auto& [name, handler] : Catalogue().products) {
+        const std::string& productId = handler->productId();
+        if (productId.empty() || productId == refundedProductId || !PurchaseLedger::Load(productId).empty()) continue;
+        if (handler->IsPurchased() && Contains(handler->OlderContent(), content)) return true;
+    }
+    return false;
+}
+
+bool BuyHandler::IsHeldByPurchase(BoosterType type) {
+    return IsGivenByHeldPurchase(
+        [type](const PurchaseGrant& grant) { return std::ranges::find(grant.unlocked, type) != grant.unlocked.end(); });
+}
+
+void BuyHandler::NoteGiven() const {
+    if (!IsOwned() || IsHeldByPurchase(name())) PurchaseGrant::NoteContent(name());
 }
 
 bool BuyHandler::Purchase(bool markAsPurchased) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/signal.h"
 #include "engine/data/fields.h"
+#include "game/boosters/booster_type.h"
 
 namespace nebrix {
 
@@ -17,6 +19,11 @@ public:
     /// The store has taken back a purchase of this product: what that purchase gave goes, but for content that the
     /// player has another way, by play or by another purchase.
     static void Refund(const std::string& productId);
+    /// A purchase that the store could still take back gives the content, the product by that name, or opened the
+    /// kind of booster; a refund takes back only what none still gives. A purchase under `refundedProductId`, being
+    /// taken back, holds nothing any more.
+    static bool IsHeldByPurchase(const std::string& content, std::string_view refundedProductId = {});
+    static bool IsHeldByPurchase(BoosterType type);
 
     engine::Signal<> onBuySuccess;
 
@@ -35,6 +42,9 @@ public:
     virtual void Withdraw() {}
     /// The player would have its content without any purchase, through play or a reward.
     virtual bool IsEarned() const { return false; }
+    /// Notes that the purchase under way gives this content: the player lacked it, or had it only from purchases that
+    /// the store could take back, which then leave it to this one.
+    void NoteGiven() const;
     /// The content that a purchase booked before purchases noted their grants may have given.
     virtual std::vector<std::string> OlderContent() const { return {}; }
 

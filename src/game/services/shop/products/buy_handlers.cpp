@@ -56,8 +56,9 @@ public:
 private:
     bool Grant(bool) override {
         for (const BoosterType type : _types) {
-            if (!BoostersController::IsBoosterOpened(type)) PurchaseGrant::NoteUnlocked(type);
-            BoostersController::OpenBooster(type);
+            // A kind that only purchases keep open is this one's too, should they be taken back.
+            if (!BoostersController::IsBoosterOpened(type) || IsHeldByPurchase(type)) PurchaseGrant::NoteUnlocked(type);
+            BoostersController::OpenBoughtBooster(type);
             BoostersController::AddBooster(type, _count);
             PurchaseGrant::NoteBoosters(type, _count);
         }
@@ -132,7 +133,7 @@ bool BuyLocationHandler::IsEarned() const {
 }
 
 bool BuyLocationHandler::Grant(bool markAsPurchased) {
-    if (!IsOwned()) PurchaseGrant::NoteContent(name());
+    NoteGiven();
     MapsDataBase::OpenPurchasedLocation(_id);
     FinishGrant(markAsPurchased);
     onPurchase.Emit(_id);
@@ -150,7 +151,7 @@ bool BuySkinHandler::IsOwned() const {
 bool BuySkinHandler::Grant(bool markAsPurchased) {
     SkinsDataBase& skins = ApplicationController::skinsData();
     BaseSkin& skin = skins.skin(_id);
-    if (!IsOwned()) PurchaseGrant::NoteContent(name());
+    NoteGiven();
     // One step short of its ability, unless the player has taken it further.
     skin.level = std::max(skin.GetEvolveLevelId() - 1, IsOwned() ? skin.level : 0);
     skin.skinType = SkinType::Opened;
@@ -215,9 +216,13 @@ std::vector<std::string> BuyNoADSHandler::OlderContent() const {
     return {std::string(kPlainNoAds)};
 }
 
-void BuyNoADSHandler::Withdraw() {
+void BuyNoADSHandler::ForgetPurchase() {
     Prefs().DeleteKey(PlayerPrefsController::IsNoAds);
     Prefs().DeleteKey(kNoAdsPurchased);
+}
+
+void BuyNoADSHandler::Withdraw() {
+    ForgetPurchase();
     GameADS::ReturnADS();
     onReturnADS.Emit();
 }

@@ -68,6 +68,8 @@ public:
 
 private:
     bool Grant(bool markAsPurchased) override;
+    /// Freedom from advertisements that another purchase still gives stays.
+    void ForgetPurchase() override;
 
     /// The gems that come with it, and those that it turns into for a player who has it already.
     int _hardReward = 0;

@@ -47,14 +47,24 @@ PREPARE = {"refresh": ("clock +90000", f"earn 0 {FARM_TASKS}", "wait 1")}
 # What the refresh sets back: the farm's completed tasks and its stars.
 FARM_COMPLETED, FARM_STARS = "Map_0_CompleteTasks", "LocationStars__0"
 # What a refund takes back: each product of the store, the taps that buy it, and the stored value that tells that it
-# is owned, or nothing for what is bought again and again. The store's count of its refunds and those that wait to be
+# is owned, or nothing for what is bought again and again. The Dino pack's location may stay with the VIP pass, which
+# holds it too. The store's count of its refunds and those that wait to be
 # acknowledged.
 REFUNDABLE = {
-    "org.nebrix.game.dinopack": (("drag 270 850 270 600", "wait 1", "~tap DinoPack/Buy"), ("Dino", 1)),
+    "org.nebrix.game.dinopack": (("drag 270 850 270 600", "wait 1", "~tap DinoPack/Buy"),
+                                 ("org_nebrix_game_dinopack", 1)),
+    "org.nebrix.game.apocalypsepack": (("drag 270 850 270 600", "wait 1", "~tap ApocalypsePack/Buy"),
+                                       ("org_nebrix_game_apocalypsepack", 1)),
     "org.nebrix.game.tornadopack": (("~tap TornadoPack/Buy",), ("Opened10", 0)),
+    "org.nebrix.game.firepack": (("~tap FirePack/Buy",), ("Opened9", 0)),
+    "org.nebrix.game.nightstormpack": (("~tap NightStormPack/Buy",), ("Opened17", 0)),
     "org.nebrix.game.vip": (("~tap More", "wait 1", "~tap VipPromo/Panel/Content/Buy"), ("isPurchasedVipPackage", 1)),
     "org.nebrix.game.gems20": (("~tap GemsSmall/Buy",), None),
+    "org.nebrix.game.gems50": (("~tap GemsMedium/Buy",), None),
+    "org.nebrix.game.gems200": (("~tap GemsLarge/Buy",), None),
+    "org.nebrix.game.gems500": (("~tap GemsExtra/Buy",), None),
     "org.nebrix.game.boosters10": (("~tap SmallBoostersPack/Buy",), None),
+    "org.nebrix.game.boosters25": (("~tap LargeBoostersPack/Buy",), None),
     "org.nebrix.game.noads": (("key Escape", "~tap RightButtons/NoAds", "wait 0.5", "~tap NoAdsPromo/Panel/Content/Buy"),
                               ("NoAdsPurchasedNew", 1)),
     "org.nebrix.game.energy": (("key Escape", "~tap Energy/Plus", "wait 1", "~tap Unlimited"), ("UnlimitedEnergy", 1)),

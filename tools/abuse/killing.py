@@ -1,5 +1,6 @@
 """Kills at random moments, saves included: the game starts every time and keeps what was stored before."""
 
+import itertools
 import random
 import threading
 import time
@@ -273,11 +274,13 @@ def run(seed, options):
             seconds = dict(ACTIVITIES)
             purchases = Purchases()
             level = 0
+            # Refunds take the products in turn, so that a run goes through each; any other kill looks after one.
+            in_turn = itertools.cycle(dice.sample(sorted(REFUNDABLE), len(REFUNDABLE)))
             for kill in range(options.kills):
                 name = dice.choice(sorted(seconds))
                 for line in PREPARE.get(name, ()):
                     check(game.send(line), f"to prepare {name}")
-                product = dice.choice(sorted(REFUNDABLE))
+                product = next(in_turn) if name == "refund" else dice.choice(sorted(REFUNDABLE))
                 before = holdings(game)
                 refunds_before = refunds(game, product)
                 tasks_before = met_tasks(game, level + 1)

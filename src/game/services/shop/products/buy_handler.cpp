@@ -77,7 +77,7 @@ void BuyHandler::Refund(const std::string& productId) {
     for (const auto& [name, handler] : Catalogue().products) {
         if (handler->productId() != productId || !handler->IsPurchased()) continue;
         // Made before purchases noted their grants, it takes back its content only: nothing tells which kinds of
-        // booster it opened, and the versions of then opened every kind to their players.
+        // booster it opened, and the game's earlier versions opened every kind to every player.
         if (!grant) grant = PurchaseGrant{.content = handler->OlderContent()};
         if (!isStillHeld) handler->ForgetPurchase();
     }

@@ -194,23 +194,39 @@ private:
 };
 ENGINE_COMPONENT(TutorialConditionalSoftHintView);
 
-/// A press of its button shows an armed hint, whatever that hint's condition.
-class ConditionalHintTrigger final : public engine::Component {
+/// A press of its button shows an armed hint at once, whatever that hint's condition. The button is there only while
+/// the tutorial runs and the hint is armed, so it never stands for nothing.
+class ConditionalHintTrigger final : public TutorialSetWatcher {
 public:
+    ConditionalHintTrigger() : TutorialSetWatcher(&TutorialData::conditionalHintObject) {}
+
     void Describe(engine::Fields& fields) override {
         fields.Required("hint", _hint);
         fields.Required("button", _button);
-        fields.Required("tutorialObject", _tutorialObject);
+        fields.Required("tutorialObject", _object);
     }
 
 private:
     void OnStart() override {
-        _button->onClick.Connect(this, [this] { _hint->ShowAndDisarm(_tutorialObject); });
+        _button->node().SetActive(false);
+        if (!RunningTutorial()) return;
+        _button->onClick.Connect(this, [this] {
+            _hint->ShowAndDisarm(_object);
+            Check();
+        });
+        StartRoutine(WatchAfterTheHint());
     }
+
+    /// The hint looks first: it may show and disarm itself as its screen opens.
+    engine::Routine WatchAfterTheHint() {
+        co_await engine::NextFrame();
+        TutorialSetWatcher::OnStart();
+    }
+
+    void Apply(bool isArmed) override { _button->node().SetActive(isArmed); }
 
     Ref<TutorialConditionalSoftHintView> _hint;
     Ref<Button> _button;
-    TutorialObject _tutorialObject{};
 };
 ENGINE_COMPONENT(ConditionalHintTrigger);
 

@@ -111,10 +111,9 @@ void NewItemAlarm::Describe(engine::Fields& fields) {
 }
 
 bool NewItemAlarm::CheckKey() const {
-    const bool isNoted = Prefs().HasKey(AlarmKey(nameItem));
-    if (alarmObject && isNoted) return true;
-    // Until its screen is made the item only has its first look noted: what is noted is kept for its badge.
-    if (!isNoted) Prefs().SetBool(AlarmKey(nameItem), Prefs().GetInt(nameItem) != 1);
+    // An item whose card is not made yet still counts, for the summary on the map: what was noted is kept.
+    if (Prefs().HasKey(AlarmKey(nameItem))) return true;
+    Prefs().SetBool(AlarmKey(nameItem), Prefs().GetInt(nameItem) != 1);
     return false;
 }
 
@@ -163,7 +162,7 @@ void CheckNewItems::FindNewItems() {
         isAnyNew = isAnyNew || isNew;
         if (!isNew) {
             if (item.alarmObject) item.alarmObject->SetActive(false);
-        } else if (selectedState == 1) {
+        } else if (selectedState == 1 && item.alarmObject) {
             item.alarmObject->SetActive(true);
             AlarmAnimController::SetAnimState(_animState);
         }

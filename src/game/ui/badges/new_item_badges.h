@@ -15,7 +15,8 @@ struct NewItemAlarm {
     engine::Ref<engine::Node> alarmObject;
 
     void Describe(engine::Fields& fields);
-    /// False the first time, when it only notes whether the item is still to come.
+    /// False the first time, when it only notes whether the item is still to come; true ever after, also while the
+    /// item's card is not made yet.
     bool CheckKey() const;
     bool CheckAlarm() const;
 };

@@ -10,10 +10,22 @@
 namespace nebrix {
 namespace {
 
-/// Opens the shop: at its beginning, or at one item.
+/// Opens the shop at its beginning, from whichever control the screen binds to it.
+class Open_IAP final : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override { fields.Operation("DoShowIAP", this, &Open_IAP::DoShowIAP); }
+
+private:
+    void DoShowIAP() {
+        if (IAPContext* shop = IAPContext::TryGet()) shop->Show();
+    }
+};
+ENGINE_COMPONENT(Open_IAP);
+
+/// Opens the shop at one item.
 class IAPOpenInCategory final : public BaseButtonListener {
 public:
-    void Describe(engine::Fields& fields) override { fields.Optional("category", _category); }
+    void Describe(engine::Fields& fields) override { fields.Required("category", _category); }
 
 private:
     void OnClick() override {

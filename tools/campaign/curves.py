@@ -23,8 +23,8 @@ EASED = {
     "Goblins 10a": 1.2, "Goblins 12a": 1.2, "Goblins 14a": 1.2, "Necro 8a": 1.2, "Farm2 11a": 1.2,
     "Farm2 14a": 1.2, "Town2 12a": 1.2, "Town2 15a": 1.2, "City2 7a": 1.2, "City2 13a": 1.2, "Dino 14a": 1.2,
     "Military2 9a": 1.2, "Forest2 7a": 1.2, "Forest2 8a": 2.4, "Apocalypse 2a": 3.6, "Apocalypse 13a": 1.2,
-    "Candy2 3a": 1.2, "Candy2 5a": 1.2, "Candy2 8a": 1.2, "Candy2 13a": 2.4, "ELVES 2a": 1.2, "ELVES 6a": 1.2,
-    "ELVES 8a": 2.4, "ELVES 12a": 1.2, "Dungeon 5a": 1.2, "Dungeon 9a": 2.4, "Dungeon 12a": 1.2,
+    "Candy2 3a": 1.2, "Candy2 5a": 1.2, "Candy2 8a": 1.2, "Candy2 13a": 2.4, "ELVES 2a": 3.6, "ELVES 6a": 1.2,
+    "ELVES 8a": 2.4, "ELVES 12a": 2.4, "Dungeon 5a": 1.2, "Dungeon 9a": 2.4, "Dungeon 12a": 1.2,
     "Dungeon 14a": 2.4, "House 15b": 1.2, "ELVES 8b": 1.2, "Candy 12a": 1.2, "Candy 15a": 1.2, "Park 14a": 1.2,
     "Western 3a": 1.2, "Western 14b": 1.2, "Town2 7a": 2.4, "Dino 5a": 1.2, "Military2 15a": 1.2, "House2 2a": 2.4,
     "House2 5a": 1.2, "Apocalypse 3a": 1.2, "Apocalypse 7a": 1.2, "Candy2 12a": 1.2, "Candy2 13b": 1.2,
@@ -35,7 +35,12 @@ EASED = {
     "Dungeon 11b": 1.2,
     # Bosses that the story, played along one save, lost again and again at every difficulty.
     "House 15a": 1.2, "Forest 15a": 1.2, "City 15a": 1.2, "Winter 15a": 1.2, "Castle 15a": 1.2, "Necro 15a": 1.2,
-    "Dungeon 15a": 1.2, "Park 15a": 1.2, "Western 15a": 1.2}
+    "Dungeon 15a": 1.2, "Park 15a": 1.2, "Western 15a": 1.2, "Farm2 15a": 1.2, "House2 15a": 1.2,
+    "City2 15a": 1.2,
+    # Bosses to be beaten on points, lost again and again by swallowing the boss, which the lower rows make easier.
+    "Military 15a": 1.2, "Paris 15a": 1.2,
+    # Blocks that the story lost again and again down to the lower rows.
+    "Western 13a": 1.2, "Candy 10a": 1.2, "City2 8a": 1.2}
 
 # What side tasks ask for, as a share of par or of the scene's stock.
 SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}

@@ -28,6 +28,7 @@ Vec2 ScreenPerUnit() {
 void Canvas::Describe(Fields& fields) {
     fields.Optional("order", _order);
     fields.Optional("space", _space);
+    fields.Optional("fitsAll", _fitsAll);
 }
 
 const std::vector<Canvas*>& Canvas::all() {
@@ -46,7 +47,7 @@ void Canvas::SetMatchWidthOrHeight(float match) {
 
 // The blend is taken of the logarithms, so that a screen twice as wide and one half as wide stray alike.
 float Canvas::scale() const {
-    if (!_matchWidthOrHeight) return scaleFactor();
+    if (!_matchWidthOrHeight || _fitsAll) return scaleFactor();
     const Vec2 fits = ScreenPerUnit();
     return std::exp(std::lerp(std::log(fits.x), std::log(fits.y), *_matchWidthOrHeight));
 }
@@ -74,18 +75,31 @@ void Canvas::OnParentChanged() {
     FitScreen();
 }
 
+// At the root, or inside another canvas that follows the screen's width or height while this one fits all of its units.
 void Canvas::FitScreen() {
-    const bool coveredScreen = std::exchange(_coversScreen, _space == Space::Screen && IsRoot());
+    const bool coversScreen = _space == Space::Screen && (IsRoot() || _fitsAll);
+    const bool coveredScreen = std::exchange(_coversScreen, coversScreen);
     if (!_coversScreen && !coveredScreen) return;
 
-    const Vec2 pixels = Screen::size();
     RectTransform& area = rect();
     area.SetPivot(Vec2(0.5f));
-    area.SetAnchors(Vec2(0), Vec2(1));
-    area.SetSizeDelta(_coversScreen ? pixels / scale() : Vec2(0));
     area.SetAnchoredPosition(Vec2(0));
-    node().SetLocalScale(Vec3(_coversScreen ? scale() : 1));
-    if (_coversScreen) node().SetPosition(Vec3(pixels / 2.f, 0));
+    if (!_coversScreen) {
+        area.SetAnchors(Vec2(0), Vec2(1));
+        area.SetSizeDelta(Vec2(0));
+        node().SetLocalScale(Vec3(1));
+        return;
+    }
+    const Vec2 pixels = Screen::size();
+    const bool isRoot = IsRoot();
+    area.SetAnchors(Vec2(isRoot ? 0 : 0.5f), Vec2(isRoot ? 1 : 0.5f));
+    area.SetSizeDelta(pixels / scale());
+    const float outerScale = isRoot ? 1 : node().parent()->worldScale().x;
+    node().SetLocalScale(Vec3(scale() / outerScale));
+    node().SetPosition(Vec3(pixels / 2.f, 0));
+    for (Canvas* inner : node().GetAllInChildren<Canvas>(Search::IncludeInactive)) {
+        if (inner != this && inner->_fitsAll) inner->FitScreen();
+    }
 }
 
 }  // namespace engine

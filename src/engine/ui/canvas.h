@@ -8,7 +8,8 @@
 namespace engine {
 
 /// The root of a tree of interface nodes. Disabling it hides the tree and takes it out of input, while its nodes stay
-/// active. A canvas below another is an ordinary rectangle, which may have a sort order of its own.
+/// active. A canvas below another is an ordinary rectangle, which may have a sort order of its own; unless it
+/// `fitsAll`, and then it covers the screen with all of its units, whatever the canvas above it follows.
 class Canvas final : public Element {
 public:
     /// A Screen canvas covers the screen, scaled so that at least 1080 x 1920 units fit (1920 x 1080 in landscape).
@@ -49,6 +50,7 @@ private:
     std::optional<int> _order;
     std::optional<float> _matchWidthOrHeight;
     Space _space = Space::Screen;
+    bool _fitsAll = false;
     bool _coversScreen = false;
 };
 

@@ -46,7 +46,7 @@ TEST(Rectangles, FollowTheScreensShape) {
 }
 
 TEST(Rectangles, FollowTheWidthOrTheHeightWhereTheCanvasIsTold) {
-    Node& node = SpawnCanvas("");
+    Node& node = SpawnCanvas("{name: Form, Canvas: {fitsAll: true}, children: [{name: A, rect: {size: 100}}]}");
     Canvas& canvas = node.Require<Canvas>();
     Screen::SetSize({1080, 2400});
     EXPECT_FLOAT_EQ(canvas.scale(), 1);
@@ -55,6 +55,11 @@ TEST(Rectangles, FollowTheWidthOrTheHeightWhereTheCanvasIsTold) {
         canvas.SetMatchWidthOrHeight(match);
         EXPECT_FLOAT_EQ(canvas.scale(), scale) << match;
         EXPECT_FLOAT_EQ(node.localScale().x, scale) << match;
+        // A form inside it still holds all of its units, and covers the screen.
+        const Rect form = RectTransform::Of(*node.Find("Form")).worldRect();
+        EXPECT_FLOAT_EQ(node.Find("Form")->worldScale().x, 1) << match;
+        EXPECT_NEAR(form.width(), 1080, 0.5f) << match;
+        EXPECT_NEAR(form.height(), 2400, 0.5f) << match;
     }
 }
 

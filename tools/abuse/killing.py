@@ -73,6 +73,11 @@ REFUNDABLE = {
     "org.nebrix.game.startpack": (("key Escape", "pref SpecialOfferStatus3 int 1", "restart", MENU, "tap Play",
                                    "~until reachable StarterOfferWindow/Panel/Content/Buy 8",
                                    "~tap StarterOfferWindow/Panel/Content/Buy"), ("Startpack", 1)),
+    # Its full price, once the countdown has run out.
+    "org.nebrix.game.startpackfull": (("key Escape", "pref SpecialOfferStatus3 int 1", "restart", MENU, "tap Play",
+                                       "~until reachable StarterOfferWindow/Panel/Content/Buy 8", "clock +1800",
+                                       "~until shown $3.99 2", "~tap StarterOfferWindow/Panel/Content/Buy"),
+                                      ("StartpackFull", 1)),
 }
 STORE_REFUNDS, STORE_LAST_REFUND, TAKEN_REFUND = "store/refunds", "store/lastRefund", "LastRefundId"
 # The purchases that buy the same for the same price every time.

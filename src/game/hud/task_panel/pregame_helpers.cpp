@@ -137,7 +137,6 @@ public:
         fields.Optional("iapBoosters", _iapBoosters);
         fields.Required("play", _play);
         fields.Optional("autoplay", _autoplay);
-        fields.Optional("withSound", _withSound);
     }
 
 private:
@@ -157,7 +156,7 @@ private:
     }
 
     engine::Routine MoveIn() {
-        if (_withSound) AudioSystem::Play(AudioSystem::ui().moveAftergame);
+        AudioSystem::Play(AudioSystem::ui().moveAftergame);
         float delay = 0;
         if (_iapBoosters) {
             for (engine::Node* offer : _iapBoosters->children())
@@ -216,7 +215,6 @@ private:
     engine::Ref<engine::Node> _iapBoosters;
     engine::Ref<engine::RectTransform> _play;
     engine::Ref<engine::RectTransform> _autoplay;
-    bool _withSound = true;
     std::vector<std::pair<engine::Ref<engine::RectTransform>, engine::Vec2>> _rests;
 };
 

@@ -35,6 +35,8 @@ int Currency::CountPlus(int64_t amount) const {
 }
 
 void Currency::Publish(int count) {
+    // Icons still on their way would count the label up from a balance that is gone, such as after a refund.
+    if (count < _count) _collectAnimation.Stop();
     _count = count;
     platform::Prefs().SetInt(_key, count);
     onUpdateCount.Emit(count);

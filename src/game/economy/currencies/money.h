@@ -14,6 +14,8 @@ class CollectAnimation {
 public:
     /// Cancels the running flight's token.
     AsyncCancellation Start();
+    /// The running flight goes on without counting.
+    void Stop() { _token.Cancel(); }
     bool isCancel() const { return _token.isCancel(); }
 
 private:

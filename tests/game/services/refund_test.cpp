@@ -7,6 +7,7 @@
 
 #include "engine/base/enum.h"
 #include "game/boosters/boosters_controller.h"
+#include "game/services/ads/game_ads.h"
 #include "game/services/shop/products/buy_handler.h"
 #include "support/story.h"
 
@@ -61,6 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(products.first) + "Then" + products.second +
                (std::get<1>(info.param) ? "_SecondTakenBackFirst" : "_FirstTakenBackFirst");
     });
+
+// Bought while a pack gives it, freedom from advertisements turns into gems and holds that freedom too, so that a
+// refund of the pack leaves it.
+TEST(Refund, NoAdsBoughtWhileAPackGivesItOutlastsThePack) {
+    harness::LoadStory();
+    ASSERT_TRUE(BuyHandler::Named("DinoPack").Purchase(true));
+    EXPECT_FALSE(BuyHandler::Named("NoAds").Purchase(true));
+    Refund("DinoPack");
+    EXPECT_TRUE(GameADS::isNoAds());
+    Refund("NoAds");
+    EXPECT_FALSE(GameADS::isNoAds());
+}
 
 }  // namespace
 }  // namespace nebrix

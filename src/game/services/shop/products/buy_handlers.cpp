@@ -196,6 +196,8 @@ bool BuyNoADSHandler::IsOwned() const {
 
 bool BuyNoADSHandler::Grant(bool markAsPurchased) {
     if (GameADS::isNoAds()) {
+        // Given by a purchase that the store may take back, the freedom stays with this one.
+        Named(kPlainNoAds).NoteGiven();
         Money::hardMoney().Add(_hardCompensation);
         PurchaseGrant::NoteGems(_hardCompensation);
         return false;

@@ -9,6 +9,8 @@
 #include "game/boosters/boosters_controller.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/shop/products/buy_handler.h"
+#include "game/services/vip/vip_package_handler.h"
+#include "platform/preferences.h"
 #include "support/story.h"
 
 namespace nebrix {
@@ -74,6 +76,42 @@ TEST(Refund, NoAdsBoughtWhileAPackGivesItOutlastsThePack) {
     Refund("NoAds");
     EXPECT_FALSE(GameADS::isNoAds());
 }
+
+struct PassHistory {
+    const char* name;
+    /// Bought in this order, the VIP pass among them.
+    std::vector<const char*> purchases;
+    const char* refunded;
+    /// The pass was bought in an earlier version of the game, which did not note what it compensated for.
+    bool isOlderSave;
+    /// The daily gems of the pass after the refund, above those that it always gives.
+    int compensationLeft;
+};
+
+class PassCompensation : public testing::TestWithParam<PassHistory> {};
+
+// The pass gives daily gems for content that the player owns already. When a refund leaves that content to the pass
+// alone, those gems stop; owned besides the pass, or never compensated for, they stay as they were.
+TEST_P(PassCompensation, StopsOnlyForContentThatARefundLeavesToThePass) {
+    const PassHistory& history = GetParam();
+    harness::LoadStory();
+    for (const char* product : history.purchases) BuyHandler::Named(product).Purchase(true);
+    if (history.isOlderSave) platform::Prefs().DeleteKey("vipPackCompensatedProducts");
+    Refund(history.refunded);
+    const VIPPackageHandler& package = VIPPackageHandler::Instance();
+    ASSERT_TRUE(package.isPurchased());
+    EXPECT_EQ(package.LoadPurchasedPackData().everyDayHardZintsCount,
+              VIPPackageParameters::LoadFromResources().data.everyDayHardZintsCount + history.compensationLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refund, PassCompensation,
+                         testing::Values(PassHistory{"PackBefore", {"DinoPack", "VIP"}, "DinoPack", false, 0},
+                                         PassHistory{
+                                             "FreedomStillBought", {"DinoPack", "NoAds", "VIP"}, "DinoPack", false, 1},
+                                         PassHistory{"FreedomBoughtAfter", {"VIP", "NoAds"}, "NoAds", false, 0},
+                                         PassHistory{"SkinBefore", {"Frost", "DinoPack", "VIP"}, "Frost", false, 3},
+                                         PassHistory{"OlderSave", {"DinoPack", "VIP"}, "DinoPack", true, 3}),
+                         [](const testing::TestParamInfo<PassHistory>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nebrix

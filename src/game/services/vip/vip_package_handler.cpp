@@ -1,5 +1,10 @@
 #include "game/services/vip/vip_package_handler.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/base/text_format.h"
 #include "engine/base/time.h"
 #include "engine/host/application.h"
 #include "game/core/time/time_texts.h"
@@ -24,6 +29,11 @@ constexpr std::string_view kLastRewardTime = "vipPackLastDailyRewardTime";
 constexpr std::string_view kModeTries = "vipPackModeTriesCount";
 constexpr std::string_view kHasDailyReward = "isHaveDailyReward";
 constexpr std::string_view kClaimedCards = "vipPackClaimedCardsCount";
+/// The products that the player owned at the purchase, which the daily gems include a compensation for. A package
+/// bought by an earlier version of the game has none noted, and keeps its daily gems as they were stored.
+constexpr std::string_view kCompensated = "vipPackCompensatedProducts";
+constexpr std::string_view kProductName = "VIP";
+constexpr char kCompensatedSeparator = ',';
 
 constexpr float kRetrySeconds = 30;
 
@@ -33,6 +43,21 @@ const VIPPackageParameters& Parameters() {
 
 void SaveLastRewardTime() {
     Prefs().SetString(kLastRewardTime, DateTimeExtension::ToXMLString(Clock::Now()));
+}
+
+std::vector<std::string> LoadCompensated() {
+    std::vector<std::string> products = engine::Split(Prefs().GetString(kCompensated), kCompensatedSeparator);
+    std::erase(products, std::string());
+    return products;
+}
+
+void SaveCompensated(const std::vector<std::string>& products) {
+    std::string text;
+    for (const std::string& product : products) {
+        if (!text.empty()) text += kCompensatedSeparator;
+        text += product;
+    }
+    Prefs().SetString(kCompensated, text);
 }
 
 bool HasDayChanged() {
@@ -71,19 +96,23 @@ void VIPPackageHandler::Activate() {
     const VIPPackageData data = LoadPurchasedPackData();
     if (GameEnergy::IsEnable()) PurchaseGrant::NoteMaxEnergyBefore(EnergyPrefs::getMaxEnergy());
     GameEnergy::ChangeMaxEnergy(data.onBuyMaxEnergy);
+    std::vector<std::string> compensated;
     for (const auto& [product, compensation] : Parameters().everyDayCompensation) {
         // Owned already, it is worth daily gems; and what only another purchase gave, the package holds too, so that a
         // refund of that purchase leaves it.
         BuyHandler& handler = BuyHandler::Named(product);
-        if (handler.IsOwned())
+        if (handler.IsOwned()) {
             handler.NoteGiven();
-        else
+            compensated.push_back(product);
+        } else {
             handler.Purchase(false);
+        }
     }
     Money::softMoney().Add(data.onBuyZintsCount);
     PurchaseGrant::NoteCoins(data.onBuyZintsCount);
 
     Prefs().SetString(kPackData, data.ToText());
+    SaveCompensated(compensated);
     Prefs().SetBool(kIsPurchased, true);
     Prefs().SetBool(kIsActive, true);
     Prefs().SetInt(kCurrentDay, 1);
@@ -94,10 +123,24 @@ void VIPPackageHandler::Activate() {
 
 void VIPPackageHandler::Withdraw() {
     _dayTimer.Stop();
-    for (const std::string_view key :
-         {kIsPurchased, kIsActive, kCurrentDay, kPackData, kLastRewardTime, kModeTries, kHasDailyReward, kClaimedCards})
+    for (const std::string_view key : {kIsPurchased, kIsActive, kCurrentDay, kPackData, kCompensated, kLastRewardTime,
+                                       kModeTries, kHasDailyReward, kClaimedCards})
         Prefs().DeleteKey(key);
     onWithdrawn.Emit();
+}
+
+void VIPPackageHandler::OnRefundLeft(const std::string& content, std::string_view refundedProductId) {
+    std::vector<std::string> compensated = LoadCompensated();
+    if (!isPurchased() || std::ranges::find(compensated, content) == compensated.end()) return;
+    // Still owned besides the package, by another purchase, the compensation is still due.
+    const std::string& packageProductId = BuyHandler::Named(kProductName).productId();
+    if (BuyHandler::IsHeldByPurchase(content, refundedProductId, packageProductId)) return;
+    std::erase(compensated, content);
+    VIPPackageData data = LoadPurchasedPackData();
+    const int* compensation = Parameters().everyDayCompensation.Find(content);
+    data.everyDayHardZintsCount = std::max(data.everyDayHardZintsCount - (compensation ? *compensation : 0), 0);
+    Prefs().SetString(kPackData, data.ToText());
+    SaveCompensated(compensated);
 }
 
 void VIPPackageHandler::OnNextDay() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/base/date_time.h"
 #include "engine/base/signal.h"
 #include "engine/scene/routine.h"
@@ -32,6 +35,10 @@ public:
     void Activate();
     /// As if it had never been bought.
     void Withdraw();
+    /// A refund under `refundedProductId` left the content, a product by name, to purchases still held. When that
+    /// leaves it to the package alone, which gave daily gems for it instead, those gems stop from the next reward on;
+    /// the gems already claimed stay, as what has been spent cannot come back.
+    void OnRefundLeft(const std::string& content, std::string_view refundedProductId);
     void OnNextDay();
 
     bool isPurchased() const;

@@ -10,6 +10,7 @@
 #include "game/economy/currencies/money.h"
 #include "game/economy/energy/game_energy.h"
 #include "game/services/shop/products/purchase_grant.h"
+#include "game/services/vip/vip_package_handler.h"
 
 namespace nebrix {
 
@@ -34,10 +35,11 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 }
 
 /// Some purchase not yet taken back noted a grant that `gave` holds true for. The one being taken back has left the
-/// ledger already; other purchases of the same product have not.
-bool IsGivenByHeldPurchase(const std::function<bool(const PurchaseGrant&)>& gave) {
+/// ledger already; other purchases of the same product have not. Those under `otherThanProductId` do not count.
+bool IsGivenByHeldPurchase(const std::function<bool(const PurchaseGrant&)>& gave,
+                           std::string_view otherThanProductId = {}) {
     for (const auto& [name, handler] : Catalogue().products) {
-        if (handler->productId().empty()) continue;
+        if (handler->productId().empty() || handler->productId() == otherThanProductId) continue;
         if (std::ranges::any_of(PurchaseLedger::Load(handler->productId()), gave)) return true;
     }
     return false;
@@ -56,7 +58,11 @@ void TakeBack(const PurchaseGrant& grant, const std::string& productId) {
     }
     for (const std::string& content : grant.content) {
         BuyHandler& handler = BuyHandler::Named(content);
-        if (!handler.IsEarned() && !BuyHandler::IsHeldByPurchase(content, productId)) handler.Withdraw();
+        if (handler.IsEarned()) continue;
+        if (BuyHandler::IsHeldByPurchase(content, productId))
+            VIPPackageHandler::Instance().OnRefundLeft(content, productId);
+        else
+            handler.Withdraw();
     }
     if (grant.maxEnergyBefore) GameEnergy::ChangeMaxEnergy(*grant.maxEnergyBefore);
 }
@@ -86,13 +92,16 @@ void BuyHandler::Refund(const std::string& productId) {
     TakeBack(*grant, productId);
 }
 
-bool BuyHandler::IsHeldByPurchase(const std::string& content, std::string_view refundedProductId) {
-    if (IsGivenByHeldPurchase([&](const PurchaseGrant& grant) { return Contains(grant.content, content); }))
-        return true;
+bool BuyHandler::IsHeldByPurchase(const std::string& content, std::string_view refundedProductId,
+                                  std::string_view otherThanProductId) {
+    const auto gaveContent = [&](const PurchaseGrant& grant) { return Contains(grant.content, content); };
+    if (IsGivenByHeldPurchase(gaveContent, otherThanProductId)) return true;
     // Bought before purchases noted their grants, and not taken back.
     for (const auto& [name, handler] : Catalogue().products) {
         const std::string& productId = handler->productId();
-        if (productId.empty() || productId == refundedProductId || !PurchaseLedger::Load(productId).empty()) continue;
+        if (productId.empty() || productId == refundedProductId || productId == otherThanProductId ||
+            !PurchaseLedger::Load(productId).empty())
+            continue;
         if (handler->IsPurchased() && Contains(handler->OlderContent(), content)) return true;
     }
     return false;

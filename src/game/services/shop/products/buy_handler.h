@@ -21,8 +21,9 @@ public:
     static void Refund(const std::string& productId);
     /// A purchase that the store could still take back gives the content, the product by that name, or opened the
     /// kind of booster; a refund takes back only what none still gives. A purchase under `refundedProductId`, being
-    /// taken back, holds nothing any more.
-    static bool IsHeldByPurchase(const std::string& content, std::string_view refundedProductId = {});
+    /// taken back, holds nothing any more; nor, when asked, do those under `otherThanProductId`.
+    static bool IsHeldByPurchase(const std::string& content, std::string_view refundedProductId = {},
+                                 std::string_view otherThanProductId = {});
     static bool IsHeldByPurchase(BoosterType type);
 
     engine::Signal<> onBuySuccess;

@@ -32,7 +32,8 @@ public:
 
 enum class DependencyStatus { Available, UnavailableOther };
 
-/// Checks that analytics and crash reports have what they need, and mends what it can.
-void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone);
+/// Checks that analytics and crash reports have what they need, and mends what it can. `problem` names what is
+/// missing, and why, when the status is not Available.
+void CheckAndFixDependencies(std::function<void(DependencyStatus status, const std::string& problem)> onDone);
 
 }  // namespace platform

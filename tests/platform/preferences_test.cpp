@@ -128,6 +128,7 @@ TEST(Preferences, AFullDiskKeepsTheOldDataAndIsCaughtUpWithLater) {
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_EQ(readWhileFull, 1);
     EXPECT_EQ(OpenStore().GetInt("coins"), 1);
+    EXPECT_EQ(store.problem(), SaveProblem::DiskFull);
 
     store.SetInt("gems", 3);
     store.Flush();
@@ -151,6 +152,57 @@ TEST(Preferences, AKillNeverPartsAPurchaseFromItsPrice) {
         const Preferences store = OpenStore();
         ASSERT_EQ(store.GetInt("coins") + store.GetInt("items"), kTotal);
     }
+}
+
+TEST(Preferences, AKillNeverPartsAFileFromTheValuesItAgreesWith) {
+    {
+        Preferences store = OpenStore();
+        store.SetInt("stars", 0);
+        store.WriteFile("UserData/level/stars", "0");
+        store.Flush();
+    }
+    for (int round = 1; round <= 12; ++round) {
+        const pid_t player = fork();
+        if (player == 0) {
+            for (Preferences store = OpenStore();; store.Flush()) {
+                const int stars = store.GetInt("stars") + 1;
+                store.SetInt("stars", stars);
+                store.WriteFile("UserData/level/stars", std::to_string(stars));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+
+        Preferences store = OpenStore();
+        const int stars = store.GetInt("stars");
+        ASSERT_EQ(store.ReadFile("UserData/level/stars"), std::to_string(stars));
+        store.Flush();
+        ASSERT_EQ(ReadFile(Saved("UserData/level/stars")), std::to_string(stars)) << "written at the next start";
+    }
+}
+
+TEST(Preferences, AFileGoesWithTheFrameThatWroteIt) {
+    Preferences store = OpenStore();
+    store.WriteFile("UserData/a", "one");
+    store.WriteFile("UserData/b", "two");
+    EXPECT_FALSE(fs::exists(Saved("UserData/a")));
+    EXPECT_EQ(store.ReadFile("UserData/a"), "one");
+    store.Flush();
+    EXPECT_EQ(ReadFile(Saved("UserData/a")), "one");
+
+    store.RemoveFile("UserData/a");
+    EXPECT_FALSE(store.HasFile("UserData/a"));
+    EXPECT_TRUE(fs::exists(Saved("UserData/a")));
+    store.Flush();
+    EXPECT_FALSE(fs::exists(Saved("UserData/a")));
+    EXPECT_TRUE(store.HasFile("UserData/b"));
+
+    store.WriteFile("UserData/c", "three");
+    store.RemoveFolder("UserData");
+    store.Flush();
+    EXPECT_FALSE(fs::exists(Saved("UserData")));
+    EXPECT_FALSE(OpenStore().HasFile("UserData/c")) << "nothing of it is written again";
 }
 
 TEST(Platform, ASecondCopyCannotClaimTheSaveFolder) {

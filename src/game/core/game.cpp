@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "game/core/containers/additional_settings_container.h"
 #include "game/core/scenes/build_scenes.h"
+#include "game/core/windows/save_problem_notice.h"
 #include "game/services/analytics/game_crash_reports.h"
 #include "platform/preferences.h"
 
@@ -23,6 +24,7 @@ void Launch() {
     engine::Log::SetVerbose(AdditionalSettingsContainer::LoadFromResources().debug.isTestToolsEnabled);
     RememberLanguage();
     GameCrashReports::StartInit();
+    SaveProblemNotice::Create();
     engine::Scenes::Load(BuildIndex(BuildScenes::Loading));
 }
 

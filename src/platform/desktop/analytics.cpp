@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 #include "engine/base/folders.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
@@ -66,13 +68,15 @@ void CrashReports::ReportNonFatal(std::string_view message) {
     Append(TheLogs().crashes, {{"message", message}});
 }
 
-void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
+void CheckAndFixDependencies(std::function<void(DependencyStatus, const std::string&)> onDone) {
     const std::filesystem::path folder = engine::Folders::logs();
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const auto status =
-        access(folder.c_str(), W_OK) == 0 ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
-    engine::Workers::PostToMain(std::bind(std::move(onDone), status));
+    const bool isWritable = access(folder.c_str(), W_OK) == 0;
+    const std::string problem =
+        isWritable ? "" : fmt::format("{} cannot be written: {}", folder.string(), std::strerror(errno));
+    const auto status = isWritable ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+    engine::Workers::PostToMain([onDone = std::move(onDone), status, problem] { onDone(status, problem); });
 }
 
 engine::Signal<const std::string&, const AnalyticsPairs&>& desktop::onEventRecorded() {

@@ -35,12 +35,22 @@ void Open() {
     ClaimSaveFolder();
     static std::once_flag flushEachFrame;
     std::call_once(flushEachFrame, [] {
-        for (Preferences* store : Stores())
-            engine::Application::onSettled().ConnectForever([store] { store->Flush(); });
+        for (Preferences* store : Stores()) {
+            engine::Application::onSettled().ConnectForever([store] { store->FlushFrame(); });
+            // Whatever the frames left for later is written before the game ends.
+            engine::Application::onRunEnded().ConnectForever([store] { store->Flush(); });
+        }
     });
     // After a restart in the same process, the stores hold what the disk holds.
     for (Preferences* store : Stores()) store->Reload();
     desktop::ShowNotificationsWhileMinimised();
+}
+
+SaveProblem SavingProblem() {
+    for (const Preferences* store : Stores()) {
+        if (const SaveProblem problem = store->problem(); problem != SaveProblem::None) return problem;
+    }
+    return SaveProblem::None;
 }
 
 }  // namespace platform

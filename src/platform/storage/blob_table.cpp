@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -19,6 +21,17 @@ std::string ToUri(const std::filesystem::path& file, BlobTable::Access access) {
         uri += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return access == BlobTable::Access::Frozen ? uri + "?mode=ro&immutable=1" : uri;
+}
+
+SaveProblem ProblemOfResult(int result, int systemError) {
+    if (result == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG) {
+        return SaveProblem::DiskFull;
+    }
+    if (result == SQLITE_READONLY || result == SQLITE_PERM || result == SQLITE_CANTOPEN || systemError == EROFS ||
+        systemError == EACCES || systemError == EPERM) {
+        return SaveProblem::ReadOnly;
+    }
+    return SaveProblem::DiskError;
 }
 
 std::string_view Column(sqlite3_stmt* row, int index) {
@@ -51,6 +64,10 @@ BlobTable::BlobTable(const std::filesystem::path& file, Access access) {
     _commit = Prepare("COMMIT");
 }
 
+void BlobTable::EmptyLog() {
+    Check(sqlite3_exec(_database.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr));
+}
+
 void BlobTable::ForEach(const std::function<void(std::string_view, std::string_view)>& visit) {
     const Statement rows = Prepare("SELECT name, value FROM entries");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) visit(Column(rows.get(), 0), Column(rows.get(), 1));
@@ -70,8 +87,11 @@ void BlobTable::Apply(std::span<const Change> changes) {
 
 int BlobTable::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw Error(sqlite3_errmsg(_database.get()),
-                result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
+    const int systemError = sqlite3_system_errno(_database.get());
+    std::string message = sqlite3_errmsg(_database.get());
+    if (systemError != 0) message += fmt::format(" ({})", std::strerror(systemError));
+    throw Error(message, result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR,
+                ProblemOfResult(result, systemError));
 }
 
 BlobTable::Statement BlobTable::Prepare(const char* sql) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/preferences.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -19,10 +21,13 @@ class BlobTable {
 public:
     class Error : public std::runtime_error {
     public:
-        Error(const char* message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}
+        Error(const std::string& message, bool isDamage, SaveProblem problem = SaveProblem::DiskError)
+            : std::runtime_error(message), isDamage(isDamage), problem(problem) {}
 
         /// The file's content is at fault, rather than the disk.
         bool isDamage;
+        /// What the disk said, when it is at fault.
+        SaveProblem problem;
     };
 
     /// A row to write, or without bytes one to delete.
@@ -39,6 +44,8 @@ public:
     void ForEach(const std::function<void(std::string_view name, std::string_view bytes)>& visit);
     /// As one transaction. After an Error, drop the table: that rolls back.
     void Apply(std::span<const Change> changes);
+    /// Moves what the log holds into the file and empties the log, which gives its room back to the disk.
+    void EmptyLog();
 
 private:
     struct Release {

@@ -1,6 +1,9 @@
 #include "platform/storage/preference_file.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "platform/storage/cipher.h"
@@ -63,21 +66,43 @@ std::vector<PreferenceFile::Entry> PreferenceFile::Load() {
 bool PreferenceFile::Store(std::span<const Entry> entries) {
     std::vector<BlobTable::Change> changes;
     for (const Entry& entry : entries) changes.push_back(Encode(entry));
+    const bool wasFailing = _problem != SaveProblem::None;
     try {
-        if (!_mayWrite) throw BlobTable::Error("the save folder cannot be used", false);
-        if (!_table) {
-            std::error_code ignored;
-            std::filesystem::create_directories(_file.parent_path(), ignored);
-            _table.emplace(_file, BlobTable::Access::ReadWrite);
-        }
-        _table->Apply(changes);
-        _isFailing = false;
+        if (!_mayWrite) throw BlobTable::Error("the save folder cannot be used", false, SaveProblem::ReadOnly);
+        Apply(changes);
+        _problem = SaveProblem::None;
+        if (wasFailing) engine::Log::Info("{} is saved again", _file.string());
     } catch (const BlobTable::Error& error) {
         _table.reset();
-        if (!_isFailing) engine::Log::Error("Cannot save {}: {}", _file.string(), error.what());
-        _isFailing = true;
+        if (!wasFailing) engine::Log::Error("Cannot save {}: {}{}", _file.string(), error.what(), FolderProblem());
+        _problem = error.problem;
     }
-    return !_isFailing;
+    return _problem == SaveProblem::None;
+}
+
+void PreferenceFile::Apply(std::span<const BlobTable::Change> changes) {
+    if (!_table) {
+        std::error_code ignored;
+        std::filesystem::create_directories(_file.parent_path(), ignored);
+        _table.emplace(_file, BlobTable::Access::ReadWrite);
+    }
+    try {
+        _table->Apply(changes);
+    } catch (const BlobTable::Error& error) {
+        // The log keeps the room of the transactions before until it is emptied; on a full disk that room may be
+        // all there is.
+        if (error.problem != SaveProblem::DiskFull) throw;
+        _table.emplace(_file, BlobTable::Access::ReadWrite);
+        _table->EmptyLog();
+        _table->Apply(changes);
+    }
+}
+
+/// What the database's own error may hide: that nothing at all can be written beside it.
+std::string PreferenceFile::FolderProblem() const {
+    const std::filesystem::path folder = _file.parent_path();
+    if (access(folder.c_str(), W_OK) == 0) return "";
+    return fmt::format("; {} cannot be written: {}", folder.string(), std::strerror(errno));
 }
 
 std::vector<PreferenceFile::Entry> PreferenceFile::ReadFromAnyDisk() {

@@ -29,19 +29,23 @@ public:
     std::vector<Entry> Load();
     /// All or none. The first of a run of failures is logged.
     bool Store(std::span<const Entry> entries);
+    /// Why the last Store failed.
+    SaveProblem problem() const { return _problem; }
 
 private:
     std::vector<Entry> ReadEntries(BlobTable& table) const;
     std::vector<Entry> ReadFromAnyDisk();
     BlobTable::Change Encode(const Entry& entry) const;
     std::optional<Entry> Decode(std::string_view name, std::string_view bytes) const;
+    void Apply(std::span<const BlobTable::Change> changes);
+    std::string FolderProblem() const;
 
     std::filesystem::path _file;
     const Cipher* _cipher;
     std::optional<BlobTable> _table;
     /// False while writing would bury old data, or leave data that nobody can read again.
     bool _mayWrite;
-    bool _isFailing = false;
+    SaveProblem _problem = SaveProblem::None;
 };
 
 }  // namespace platform

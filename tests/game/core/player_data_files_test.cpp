@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/folders.h"
+#include "platform/preferences.h"
 #include "support/harness.h"
 
 namespace nebrix {
@@ -15,6 +16,11 @@ using Files = PlayerDataFiles;
 
 fs::path FileOf(std::string_view key) {
     return engine::Folders::saves() / "UserData/map/level" / key;
+}
+
+/// What the end of a frame does.
+void Store() {
+    platform::Prefs().Flush();
 }
 
 TEST(PlayerDataFiles, ValuesReadBackAndOnlyAsTheirOwnType) {
@@ -30,6 +36,7 @@ TEST(PlayerDataFiles, ValuesReadBackAndOnlyAsTheirOwnType) {
     EXPECT_EQ(Files::GetByteArray("map/level", "bytes"), (Files::Bytes{1, 0, 255, 7, 9}));
     EXPECT_EQ(Files::GetString("map/level", "empty", "absent"), "");
     EXPECT_EQ(Files::GetString("map/level", "text"), "abc");
+    Store();
     EXPECT_EQ(fs::file_size(FileOf("text")), 11u);
     EXPECT_EQ(Files::GetUshort("map/level", "flag", 77), 77);
 
@@ -42,6 +49,7 @@ TEST(PlayerDataFiles, ValuesReadBackAndOnlyAsTheirOwnType) {
 TEST(PlayerDataFiles, ADamagedFileReadsAsAbsent) {
     for (int position = 0; position < 13; ++position) {
         Files::SetKey("map/level", "text", "stars");
+        Store();
         std::fstream file(FileOf("text"), std::ios::in | std::ios::out | std::ios::binary);
         const int byte = file.seekg(position).get();
         file.seekp(position).put(static_cast<char>(byte ^ 0x10)).flush();
@@ -51,13 +59,22 @@ TEST(PlayerDataFiles, ADamagedFileReadsAsAbsent) {
     EXPECT_EQ(Files::GetString("map/level", "text", "absent"), "absent");
 }
 
-TEST(PlayerDataFiles, AFailedWriteKeepsTheOldValue) {
+TEST(PlayerDataFiles, AFailedWriteIsKeptUntilTheDiskTakesIt) {
     Files::SetKey("map/level", "text", "old");
+    Store();
     fs::create_directories(FileOf("text.tmp") / "inside");
     harness::ExpectError("Cannot write");
 
     Files::SetKey("map/level", "text", "new");
-    EXPECT_EQ(Files::GetString("map/level", "text"), "old");
+    Store();
+    EXPECT_EQ(Files::GetString("map/level", "text"), "new");
+    platform::Prefs().Reload();
+    EXPECT_EQ(Files::GetString("map/level", "text"), "new") << "the next start reads it too";
+
+    fs::remove_all(FileOf("text.tmp"));
+    Store();
+    EXPECT_EQ(fs::file_size(FileOf("text")), 11u) << "on the disk at last";
+    EXPECT_EQ(Files::GetString("map/level", "text"), "new");
 }
 
 TEST(PlayerDataFiles, WhatStandsInTheWayIsSetAside) {
@@ -72,6 +89,7 @@ TEST(PlayerDataFiles, WhatStandsInTheWayIsSetAside) {
             std::ofstream(obstacle) << "nonsense";
         }
         Files::SetKey("map/level", "text", "kept");
+        Store();
         EXPECT_EQ(Files::GetString("map/level", "text"), "kept") << obstacle;
         EXPECT_TRUE(fs::exists(obstacle.string() + ".unreadable-1")) << obstacle;
         fs::remove_all(obstacle.string() + ".unreadable-1");
@@ -83,6 +101,7 @@ TEST(PlayerDataFiles, WorkersMeetingTheSameObstacleAllGetThrough) {
     std::ofstream(engine::Folders::saves() / "UserData") << "nonsense";
     for (uint8_t i = 0; i < 32; ++i) Files::SetKeyAsync(fmt::format("shared/{}", i), "value", i);
     engine::Workers::Drain();
+    Store();
     for (uint8_t i = 0; i < 32; ++i) EXPECT_EQ(Files::GetByte(fmt::format("shared/{}", i), "value", 99), i);
 }
 

@@ -1,9 +1,13 @@
 #include "platform/preferences.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
 #include "game/core/containers/bonus_container.h"
 #include "game/core/prefs/extentions.h"
 #include "game/core/remote/rs_controller.h"
 #include "game/core/state/local_information.h"
+#include "platform/desktop/simulation.h"
 #include "support/harness.h"
 
 namespace nebrix {
@@ -49,6 +53,47 @@ TEST(RemoteConfiguration, ACachedValueHoldsUntilAFetchSucceeds) {
     RSController::RemoteFetchDataProcess();
     harness::RunSeconds(1);
     EXPECT_EQ(RSPrefs::GetInt(Remote::lastChancePriceHard), 3);
+}
+
+TEST(RemoteConfiguration, ANumberOutsideItsKeysRangeReadsAsTheDefaultAndIsNamedOnceInTheLog) {
+    std::vector<std::string> warnings;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    Prefs().SetInt(Remote::thirdRouletteSpinPriceHard, -7);
+    RSController::RSRemoteDoInit();
+    harness::RunFrames(5);
+    EXPECT_EQ(RSPrefs::GetInt(Remote::thirdRouletteSpinPriceHard), 2) << "a kept value outside the range";
+
+    const std::pair<RemoteKey, const char*> fetched[] = {
+        {Remote::isDefaultZints, "-5"},      {Remote::defaultBoostersCount, "1000"},
+        {Remote::tutorialLocationID, "1"},   {Remote::firstEnemiesUpSpeedKoef, "1.6"},
+        {Remote::lastChancePriceHard, "-3"}, {Remote::energyFillTime, "0"},
+        {Remote::interMode, "99999999999"},  {Remote::shadowsAngle, "90"},
+    };
+    for (const auto& [key, value] : fetched) platform::desktop::PublishRemoteValue(std::string(key.name), value);
+    RSController::RemoteFetchDataProcess();
+    harness::RunSeconds(1);
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(RSController::RSGetRemoteInt(Remote::isDefaultZints), 100);
+        EXPECT_EQ(RSController::RSGetRemoteInt(Remote::defaultBoostersCount), 10);
+        EXPECT_EQ(RSController::RSGetRemoteInt(Remote::tutorialLocationID), 0);
+        EXPECT_EQ(RSController::RSGetRemoteFloat(Remote::firstEnemiesUpSpeedKoef), 0.75f);
+        EXPECT_EQ(RSPrefs::GetInt(Remote::lastChancePriceHard), 3);
+        EXPECT_GE(RSController::RSGetRemoteInt(Remote::energyFillTime), 1);
+        EXPECT_EQ(RSController::RSGetRemoteInt(Remote::interMode), 0);
+        EXPECT_EQ(RSController::RSGetRemoteInt(Remote::shadowsAngle), 90);
+    }
+    engine::Log::RemoveHook(hook);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("-7 of 'thirdRouletteSpinPriceHard'"),
+                                               "The remote value -5 of 'isDefaultZints' is outside 0 to 999999; "
+                                               "the game keeps 100",
+                                               testing::HasSubstr("1000 of 'defaultBoostersCount'"),
+                                               testing::HasSubstr("1 of 'tutorialLocationID'"),
+                                               testing::HasSubstr("1.6 of 'firstEnemiesUpSpeedKoef'"),
+                                               testing::HasSubstr("-3 of 'lastChancePriceHard'"),
+                                               testing::HasSubstr("0 of 'energyFillTime'"),
+                                               testing::HasSubstr("99999999999 of 'interMode'")));
 }
 
 TEST(LocalInformation, ThePercentageNeverFallsWithinAMatch) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/folders.h"
+#include "engine/base/log.h"
 #include "game/core/events/messenger.h"
 #include "game/core/files/player_data_files.h"
 #include "game/core/prefs/extentions.h"
@@ -294,6 +295,19 @@ TEST_F(ShortStory, FetchedPricesApplyAndAreStored) {
 TEST_F(ShortStory, OneBadRemotePriceRejectsThemAll) {
     Files::SetKey("Data", "29", R"(<Prices><Park price="7" /><Moon price="1" /></Prices>)");
     EXPECT_NE(Maps::GetMapUnlockHardCost(3), 7);
+}
+
+TEST_F(ShortStory, ANegativeRemotePriceRejectsThemAllAndIsNamed) {
+    std::string logged;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel, std::string_view message) { logged = message; });
+    const int town = Maps::GetMapUnlockHardCost(1);
+    Files::SetKey("Data", "29", R"(<Prices><Park price="7" /><Town price="-150" /></Prices>)");
+    EXPECT_NE(Maps::GetMapUnlockHardCost(3), 7);
+    EXPECT_EQ(Maps::GetMapUnlockHardCost(1), town);
+    engine::Log::RemoveHook(hook);
+    EXPECT_EQ(logged,
+              "The remote value -150 of 'unlockLocationPrice' (Town) is outside 0 to 999999; the game keeps "
+              "the catalogue's prices");
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 namespace nebrix {
 
 /// Typed values, one to a scrambled file, at UserData/<path>/<key> in the save folder. A file that is missing,
-/// damaged or of another type reads as the fallback. A write that fails keeps the old value and logs an error, and
-/// so does a path or key that would leave the root. Any thread may call, each on its own files.
+/// damaged or of another type reads as the fallback. The files are written with the preferences of the same frame,
+/// as one transaction (see platform::Preferences). A path or key that would leave the root logs an error. Any
+/// thread may call, each on its own files.
 class PlayerDataFiles {
 public:
     using Bytes = std::vector<uint8_t>;

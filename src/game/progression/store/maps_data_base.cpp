@@ -1,5 +1,8 @@
 #include "game/progression/store/maps_data_base.h"
 
+#include <algorithm>
+
+#include "engine/base/log.h"
 #include "engine/host/application.h"
 #include "game/core/prefs/extentions.h"
 #include "game/core/prefs/map_navigation_prefs.h"
@@ -193,6 +196,24 @@ void MapsDataBase::ResetUncompletedTasksProgress() {
         if (!level.GetTask(taskId).isCompleted) TaskDataExtension::ResetProgress(level.GetTask(taskId));
     }
     SaveCurrentTasks();
+}
+
+void MapsDataBase::RecountCompletedTasks() {
+    for (int mapId = 0; mapId < mapsCount(); ++mapId) {
+        refactored::MapData& map = GetMap(mapId);
+        const int counted = map.completeTasksCount;
+        const int starred = Stars::location().GetCount(mapId);
+        const int met = MapDataExtension::GetCompleteTaskCount(map);
+        // Counts above the files stay: files set aside as damaged start afresh, and the stars they gave are kept.
+        if (counted >= met && starred >= met) continue;
+        engine::Log::Warning("Location {} counted {} completed tasks and {} stars, but its files hold {} as met", mapId,
+                             counted, starred, met);
+        MapsDataLoader::SaveCompleteTasksCount(map, std::max(counted, met));
+        if (starred < met) {
+            Stars::global().Add(met - starred);
+            Stars::location().SetAmount(mapId, met);
+        }
+    }
 }
 
 void MapsDataBase::CheckStarsForNextMaps() {

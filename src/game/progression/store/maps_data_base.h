@@ -63,6 +63,9 @@ public:
     static void CompleteCurrentTasks();
     static void SaveCurrentTasks();
     static void ResetUncompletedTasksProgress();
+    /// Raises each location's count and stars to the tasks its files hold as met, where an older release wrote the
+    /// save apart and lost them. After the stars are loaded.
+    static void RecountCompletedTasks();
 
     // Opening and closing.
     /// Opens and announces every common location whose stars are reached.

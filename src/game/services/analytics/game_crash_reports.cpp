@@ -41,12 +41,12 @@ bool GameCrashReports::IsDependencyReady() {
     return reports().isDependencyReady;
 }
 
-void GameCrashReports::OnDependenciesCompleted(platform::DependencyStatus status) {
+void GameCrashReports::OnDependenciesCompleted(platform::DependencyStatus status, const std::string& problem) {
     Log::Info("The dependency check finished: {}", engine::EnumName(status));
     if (status == platform::DependencyStatus::Available) {
         platform::Analytics::SetCollectionEnabled(true);
     } else {
-        Log::Error("Could not resolve all dependencies: {}", engine::EnumName(status));
+        Log::Error("Could not resolve all dependencies: {} ({})", engine::EnumName(status), problem);
     }
     reports().isDependencyReady = true;
     static std::once_flag hooked;

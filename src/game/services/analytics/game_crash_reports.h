@@ -22,7 +22,7 @@ public:
     static void OnDebugMessage(std::string_view condition, std::string_view stacktrace, engine::LogLevel type);
 
 private:
-    static void OnDependenciesCompleted(platform::DependencyStatus status);
+    static void OnDependenciesCompleted(platform::DependencyStatus status, const std::string& problem);
 };
 
 }  // namespace nebrix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform/preferences.h"
+
+namespace platform {
+
+/// Gives `folder / path` the whole of `content` through a file beside it, so that an interrupted write leaves the
+/// old content. A file that stands where a folder of the path belongs, or a folder where the file belongs, is set
+/// aside. Writers on several threads may share folders.
+std::error_code ReplaceFile(const std::filesystem::path& folder, std::string_view path, std::string_view content);
+/// Nothing when it is already gone.
+std::error_code RemoveFile(const std::filesystem::path& file);
+
+/// What an error of the disk means for saving.
+SaveProblem ProblemOf(const std::error_code& error);
+
+}  // namespace platform

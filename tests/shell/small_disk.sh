@@ -1,0 +1,87 @@
+#!/bin/bash
+# A returning player on a nearly full disk, and then on a read-only one: the game says why it cannot save, and once
+# the save is on a roomy disk its stars agree with the tasks met, whatever the disk refused on the way.
+set -u
+drive=$(realpath "$1/nebrix-drive")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Inside a namespace of its own, where a small disk can be mounted without root.
+if ! unshare --user --map-root-user --mount sh -c 'mount -t tmpfs tmpfs /mnt' 2>/dev/null; then
+    echo "skipped: this kernel lets no user namespace mount a small disk"
+    exit 0
+fi
+unshare --user --map-root-user --mount bash -s "$drive" "$work" <<'INSIDE' || exit 1
+set -u
+drive=$1 work=$2 disk=$2/disk
+mkdir "$disk" && mount -t tmpfs -o size=64m tmpfs "$disk" || exit 1
+echo "wait 2" | "$drive" --save-dir "$disk/save" --profile returning >/dev/null 2>&1
+free=$(df -k --output=avail "$disk" | tail -1)
+dd if=/dev/zero of="$disk/filler" bs=1k count=$((free - 200)) 2>/dev/null
+
+"$drive" --save-dir "$disk/save" >"$work/full.out" 2>"$work/full.log" <<'PLAY'
+expect-error "Cannot "
+level 0 0
+play 200
+kill
+level 0 1
+play 200
+restart
+wait 1
+PLAY
+cp -r "$disk/save" "$work/roomy"
+
+# With no room at all the player is told at once, again on the next screen, and the notice goes as soon as there is
+# room again.
+dd if=/dev/zero of="$disk/more" bs=1k count=400 2>/dev/null
+coproc game { "$drive" --save-dir "$disk/save" 2>"$work/fuller.log"; }
+ask() {
+    echo "$1" >&"${game[1]}"
+    read -r answer <&"${game[0]}"
+    echo "$answer" >>"$work/full.out"
+}
+ask 'expect-error "Cannot "'
+ask 'until scene Start'
+ask 'until shown "Progress cannot be saved" 10'
+ask 'until shown "The disk is full. Free some space to go on saving."'
+ask 'until gone "Progress cannot be saved" 10'
+ask 'tap Play'
+ask 'until scene Map'
+ask 'until shown "Progress cannot be saved" 5'
+rm "$disk/more"
+ask 'until gone "Progress cannot be saved" 2'
+exec {game[1]}>&-
+wait
+
+rm "$disk/filler"
+mount -o remount,ro "$disk"
+"$drive" --save-dir "$disk/save" >"$work/read_only.out" 2>"$work/read_only.log" <<'PLAY'
+expect-error "Cannot "
+expect-error "Could not resolve all dependencies"
+until shown "The save folder cannot be written." 10
+level 0 2
+play 30
+PLAY
+exit 0
+INSIDE
+
+for run in full read_only; do
+    if grep -q '"ok":false' "$work/$run.out"; then
+        echo "on the $run disk:"
+        grep '"ok":false' "$work/$run.out"
+        exit 1
+    fi
+done
+grep "Could not resolve all dependencies" "$work/read_only.log" | grep -q "$work/disk/save/logs cannot be written: Read-only" ||
+    { echo "the dependency check does not say which folder, and why"; exit 1; }
+
+answers=$(printf 'until scene Start\npref Stars\npref LocationStars__0\npref Map_0_CompleteTasks\ntasks 0 0\ntasks 0 1\n' |
+    "$drive" --save-dir "$work/roomy" 2>/dev/null)
+python3 - "$answers" <<'CHECK'
+import json, sys
+answers = [json.loads(line) for line in sys.argv[1].splitlines()]
+stars, location, completed = (answer["value"] or 0 for answer in answers[1:4])
+met = sum(task["met"] for answer in answers[4:] for task in answer["tasks"])
+print(f"stars {stars}, the location's {location}, its count {completed}; tasks met {met}")
+sys.exit(0 if stars == location == completed == met > 0 else 1)
+CHECK

@@ -25,8 +25,8 @@ public:
     static bool Activate();
     static FetchStatus lastFetchStatus();
 
-    /// The activated value, else the default; a value that is not of the type is passed over. Failing both: empty,
-    /// 0 or false.
+    /// The activated value, else the default; an activated value that is not of the type is passed over and named in
+    /// the log. Failing both: empty, 0 or false.
     static std::string GetString(std::string_view key);
     static int64_t GetInt64(std::string_view key);
     static double GetDouble(std::string_view key);

@@ -31,16 +31,27 @@ FetchStatus FetchFile(std::string_view yaml) {
 }
 
 TEST(RemoteConfig, FetchedValuesCountOnceActivatedAndWhereTheyAreOfTheType) {
+    std::vector<std::string> warnings;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
     RemoteConfig::SetDefaults({{"price", "3"}, {"koef", "0.9"}, {"on", "True"}, {"count", "5"}}, [] {});
-    EXPECT_EQ(FetchFile("price: 4\non: false\ncount: many"), FetchStatus::Success);
+    EXPECT_EQ(FetchFile("price: 4\non: false\ncount: many\nkoef: 1e308\nbig: 1e308"), FetchStatus::Success);
     EXPECT_EQ(RemoteConfig::GetInt64("price"), 3);
 
     EXPECT_TRUE(RemoteConfig::Activate());
-    EXPECT_EQ(RemoteConfig::GetInt64("price"), 4);
-    EXPECT_FALSE(RemoteConfig::GetBool("on"));
-    EXPECT_EQ(RemoteConfig::GetInt64("count"), 5);
-    EXPECT_EQ(RemoteConfig::GetDouble("koef"), 0.9);
-    EXPECT_EQ(RemoteConfig::GetString("unknown"), "");
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(RemoteConfig::GetInt64("price"), 4);
+        EXPECT_FALSE(RemoteConfig::GetBool("on"));
+        EXPECT_EQ(RemoteConfig::GetInt64("count"), 5);
+        EXPECT_EQ(RemoteConfig::GetDouble("koef"), 1e308);
+        EXPECT_EQ(RemoteConfig::GetInt64("big"), 0) << "a number too large for a whole one";
+        EXPECT_EQ(RemoteConfig::GetString("unknown"), "");
+    }
+    engine::Log::RemoveHook(hook);
+    EXPECT_THAT(warnings, ElementsAre("The remote value 'many' of 'count' is not a whole number of 64 bits; the game "
+                                      "keeps its default",
+                                      testing::HasSubstr("'1e308' of 'big'")));
 }
 
 TEST(RemoteConfig, AMalformedFileIsAFailedFetchThatNamesThePlace) {
@@ -53,6 +64,27 @@ TEST(RemoteConfig, AMalformedFileIsAFailedFetchThatNamesThePlace) {
     }
     engine::Log::RemoveHook(hook);
     EXPECT_EQ(FetchFile(""), FetchStatus::Success);
+}
+
+TEST(RemoteConfig, AFileLargerThanAFetchBringsIsRefusedWholeAndKeepsWhatWasActivated) {
+    constexpr size_t kMaxBytes = 1024 * 1024;
+    const auto fileOf = [](std::string_view value, size_t size) {
+        std::string yaml = fmt::format("price: {}\n#", value);
+        return yaml + std::string(size - yaml.size(), 'x');
+    };
+    RemoteConfig::SetDefaults({{"price", "3"}}, [] {});
+    ASSERT_EQ(FetchFile(fileOf("4", kMaxBytes)), FetchStatus::Success);
+    ASSERT_TRUE(RemoteConfig::Activate());
+    const std::string activated = desktop::ServiceState().GetString("remote/activated");
+
+    std::string logged;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel, std::string_view message) { logged = message; });
+    EXPECT_EQ(FetchFile(fileOf("5", kMaxBytes + 1)), FetchStatus::Failure);
+    engine::Log::RemoveHook(hook);
+    EXPECT_THAT(logged, testing::HasSubstr("remote-config.yaml: 1048577 bytes"));
+    EXPECT_FALSE(RemoteConfig::Activate());
+    EXPECT_EQ(RemoteConfig::GetInt64("price"), 4);
+    EXPECT_EQ(desktop::ServiceState().GetString("remote/activated"), activated);
 }
 
 TEST(Links, OnlyWebAndMailLinksOpen) {

@@ -16,6 +16,8 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) : _entries(entries) {}
+    /// The keys must differ.
+    explicit OrderedMap(std::vector<Entry> entries) : _entries(std::move(entries)) {}
 
     /// Null when the key is absent.
     template <class Query>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -120,15 +121,25 @@ struct Codec<std::array<T, N>> {
 /// A map whose keys are texts, numbers or enumerators.
 template <class Key, class Value>
 struct Codec<OrderedMap<Key, Value>> {
+    using Entries = std::vector<typename OrderedMap<Key, Value>::Entry>;
+
+    /// Two texts that read as one key, such as an enumerator in two cases, load into one value.
     static void Load(OrderedMap<Key, Value>& table, const DataNode& data, const LoadContext& context) {
-        table.clear();
+        Entries entries;
+        std::unordered_map<Key, size_t> indexOf;
         for (const auto& [key, value] : data.entries()) {
-            Codec<Value>::Load(table[LoadValue<Key>(value.WithText(key), context)], value, context);
+            Key loaded = LoadValue<Key>(value.WithText(key), context);
+            const auto [index, isNew] = indexOf.emplace(loaded, entries.size());
+            if (isNew) entries.emplace_back(std::move(loaded), Value());
+            Codec<Value>::Load(entries[index->second].second, value, context);
         }
+        table = OrderedMap<Key, Value>(std::move(entries));
     }
     static void Copy(OrderedMap<Key, Value>& copy, const OrderedMap<Key, Value>& original, const Relinker& links) {
-        copy.clear();
-        for (const auto& [key, value] : original) CopyValue(copy[key], value, links);
+        Entries entries;
+        entries.reserve(original.size());
+        for (const auto& [key, value] : original) CopyValue(entries.emplace_back(key, Value()).second, value, links);
+        copy = OrderedMap<Key, Value>(std::move(entries));
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/text_format.h"
 
@@ -17,6 +19,24 @@ struct DataNode::Value {
     std::string text;
     std::vector<DataNode> items;
     std::vector<Entry> entries;
+};
+
+/// The keys of a map being read, so that each is checked against the earlier ones at a cost that does not grow with
+/// them. Most maps are small, and are searched instead.
+class KeysSeen {
+public:
+    /// False when the key is among the earlier ones.
+    bool Add(const std::string& key, const std::vector<DataNode::Entry>& earlier) {
+        if (earlier.size() < kSearched) return std::ranges::find(earlier, key, &DataNode::Entry::key) == earlier.end();
+        if (_keys.empty()) {
+            for (const DataNode::Entry& entry : earlier) _keys.insert(entry.key);
+        }
+        return _keys.insert(key).second;
+    }
+
+private:
+    static constexpr size_t kSearched = 16;
+    std::unordered_set<std::string> _keys;
 };
 
 /// Turns libyaml's events into DataNodes.
@@ -97,11 +117,10 @@ private:
 
     std::shared_ptr<Value> ReadMap(int depth) {
         auto map = NewValue(Kind::Map);
+        KeysSeen keys;
         while (Advance() != YAML_MAPPING_END_EVENT) {
             const DataNode key = ReadValue(depth + 1);
-            if (std::ranges::count(map->entries, key.AsText(), &DataNode::Entry::key) > 0) {
-                key.Fail(fmt::format("'{}' is given twice", key.AsText()));
-            }
+            if (!keys.Add(key.AsText(), map->entries)) key.Fail(fmt::format("'{}' is given twice", key.AsText()));
             Advance();
             map->entries.push_back({key.AsText(), ReadValue(depth + 1)});
         }
@@ -227,12 +246,15 @@ DataNode DataNode::LaidOver(const DataNode& base) const {
     if (type && baseType && type->AsText() != baseType->AsText()) return *this;
 
     std::vector<Entry> merged(base.entries().begin(), base.entries().end());
+    // The keys are views of the two nodes' own entries, which outlive this.
+    std::unordered_map<std::string_view, size_t> indexOf;
+    for (size_t i = 0; i < merged.size(); ++i) indexOf.emplace(base.entries()[i].key, i);
     for (const Entry& entry : entries()) {
-        const auto old = std::ranges::find(merged, entry.key, &Entry::key);
-        if (old == merged.end()) {
+        const auto [old, isNew] = indexOf.emplace(entry.key, merged.size());
+        if (isNew) {
             merged.push_back(entry);
         } else {
-            old->value = entry.value.LaidOver(old->value);
+            merged[old->second].value = entry.value.LaidOver(merged[old->second].value);
         }
     }
     return WithEntries(std::move(merged));

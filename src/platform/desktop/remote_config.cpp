@@ -1,6 +1,9 @@
 #include "platform/remote_config.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/base/folders.h"
@@ -18,6 +21,8 @@ namespace {
 using Values = RemoteConfig::Values;
 
 constexpr std::string_view kActivatedKey = "remote/activated";
+/// About what an online service sends at most; a larger file is refused whole.
+constexpr uintmax_t kMaxFileBytes = 1024 * 1024;
 
 Values LoadActivated() {
     Values values;
@@ -40,6 +45,8 @@ struct State {
     std::optional<Values> fetched;
     Values activated = LoadActivated();
     FetchStatus status = FetchStatus::NotFetched;
+    /// The activated values named in the log as not of their type, by key.
+    std::set<std::pair<std::string, std::string>> warned;
 };
 
 State& state() {
@@ -57,6 +64,10 @@ std::optional<Values> ReadFile() {
         std::ifstream in(file);
         if (!in || !std::filesystem::is_regular_file(file, error))
             throw engine::DataError(file.string() + ": cannot be read");
+        if (const uintmax_t size = std::filesystem::file_size(file, error); size > kMaxFileBytes) {
+            throw engine::DataError(fmt::format("{}: {} bytes, more than the {} that a fetch brings at most",
+                                                file.string(), size, kMaxFileBytes));
+        }
         std::ostringstream yaml;
         yaml << in.rdbuf();
         const engine::DataNode root = engine::DataNode::Parse(yaml.str(), file.string());
@@ -76,13 +87,21 @@ FetchStatus CompleteFetch(bool works) {
     return FetchStatus::Success;
 }
 
+/// Once for each value, since some keys are read at every match.
+void WarnOfType(std::string_view key, const std::string& text, std::string_view type) {
+    if (state().warned.emplace(key, text).second) {
+        engine::Log::Warning("The remote value '{}' of '{}' is not {}; the game keeps its default", text, key, type);
+    }
+}
+
 /// The first of the activated value and the default that `parse` accepts.
 template <class T, class Parse>
-T Read(std::string_view key, Parse parse) {
+T Read(std::string_view key, std::string_view type, Parse parse) {
     for (const Values* values : {&state().activated, &state().defaults}) {
         const auto found = values->find(key);
         if (found == values->end()) continue;
         if (const std::optional<T> value = parse(found->second)) return *value;
+        if (values == &state().activated) WarnOfType(key, found->second, type);
     }
     return T{};
 }
@@ -120,19 +139,19 @@ FetchStatus RemoteConfig::lastFetchStatus() {
 }
 
 std::string RemoteConfig::GetString(std::string_view key) {
-    return Read<std::string>(key, std::identity());
+    return Read<std::string>(key, "text", std::identity());
 }
 
 int64_t RemoteConfig::GetInt64(std::string_view key) {
-    return Read<int64_t>(key, engine::ParseInt64);
+    return Read<int64_t>(key, "a whole number of 64 bits", engine::ParseInt64);
 }
 
 double RemoteConfig::GetDouble(std::string_view key) {
-    return Read<double>(key, engine::ParseDouble);
+    return Read<double>(key, "a number", engine::ParseDouble);
 }
 
 bool RemoteConfig::GetBool(std::string_view key) {
-    return Read<bool>(key, ParseBool);
+    return Read<bool>(key, "true or false", ParseBool);
 }
 
 void desktop::PublishRemoteValue(std::string key, std::string value) {

@@ -151,5 +151,30 @@ TEST(Asset, IsSharedMayExtendAnotherAndMayLinkInACircle) {
     EXPECT_EQ(&*first.next->next, &first);
 }
 
+TEST(DataNode, AMapOfManyKeysReadsWholeAndLaysOverOneAnotherKeyByKey) {
+    constexpr int kKeys = 100'000;
+    std::string yaml;
+    for (int i = 0; i < kKeys; ++i) yaml += fmt::format("k{}: {}\n", i, i);
+    const DataNode map = DataNode::Parse(yaml, "big.yaml");
+    const auto table = LoadValue<OrderedMap<std::string, int>>(map);
+    ASSERT_EQ(table.size(), size_t{kKeys});
+    EXPECT_EQ(table.entries().back(), std::pair(std::string("k99999"), 99'999));
+
+    const DataNode over = DataNode::Parse("{k99999: -1, k5: -5, new: 1}", "over.yaml");
+    const auto laid = LoadValue<OrderedMap<std::string, int>>(over.LaidOver(map));
+    EXPECT_EQ(laid.size(), size_t{kKeys + 1});
+    EXPECT_EQ(laid.entries()[5].second, -5);
+    EXPECT_EQ(laid.entries()[kKeys - 1].second, -1);
+    EXPECT_EQ(laid.entries().back().first, "new");
+
+    EXPECT_THAT([&] { DataNode::Parse(yaml + "k0: 1\n", "big.yaml"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("big.yaml:100001: 'k0' is given twice")));
+}
+
+TEST(DataNode, KeysThatReadAsOneEnumeratorLoadIntoOneEntry) {
+    const auto moods = LoadValue<OrderedMap<Mood, int>>(DataNode::Parse("{Wild: 1, Calm: 2, wild: 3}", "moods.yaml"));
+    EXPECT_EQ(moods, (OrderedMap<Mood, int>{{Mood::Wild, 3}, {Mood::Calm, 2}}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -18,6 +18,11 @@ TEST(GameModeExtension, ATutorialOrderIsFiveTutorialModes) {
     EXPECT_EQ(parse(order).back().time, 45);
     EXPECT_TRUE(parse(TutorialOrder(4, order[0])).empty());
     EXPECT_TRUE(parse(TutorialOrder(6, order[0])).empty());
+    for (const int time : {0, -5, 6000}) {
+        TutorialOrder timed = order;
+        timed[1].time = time;
+        EXPECT_TRUE(parse(timed).empty()) << time;
+    }
     order[2].mode = Classic;
     EXPECT_TRUE(parse(order).empty());
 

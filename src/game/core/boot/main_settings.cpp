@@ -169,6 +169,7 @@ Routine MainSettings::SecondServicesInitialization() {
     co_await EndOfFrame();
 
     Stars::LoadData();
+    MapsDataBase::RecountCompletedTasks();
     RouletteController::GetBonusInfo();
     co_await EndOfFrame();
 

@@ -1,5 +1,9 @@
 #include "game/core/remote/rs_controller.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
 #include "engine/base/log.h"
 #include "engine/base/text_format.h"
 #include "engine/base/time.h"
@@ -71,6 +75,10 @@ std::string_view DefaultOf(std::string_view key) {
     return found == DefaultValues().end() ? std::string_view() : found->second;
 }
 
+bool IsAccepted(const RemoteKey& key, double value) {
+    return RSController::IsInRange(key, value, DefaultOf(key).empty() ? "0" : DefaultOf(key));
+}
+
 bool IsCacheStale(std::string_view key) {
     return !Prefs().HasKey(key) ||
            (IsInitialized() && RemoteConfig::lastFetchStatus() == platform::FetchStatus::Success);
@@ -99,37 +107,50 @@ void RSController::RemoteFetchDataProcess() {
     });
 }
 
-std::string RSController::RSGetRemoteString(std::string_view key) {
+std::string RSController::RSGetRemoteString(const RemoteKey& key) {
     return IsInitialized() ? RemoteConfig::GetString(key) : std::string(DefaultOf(key));
 }
 
-int RSController::RSGetRemoteInt(std::string_view key) {
+int RSController::RSGetRemoteInt(const RemoteKey& key) {
     if (IsInitialized()) {
         const int64_t value = RemoteConfig::GetInt64(key);
-        if (std::in_range<int>(value)) return static_cast<int>(value);
+        if (IsAccepted(key, static_cast<double>(value)) && std::in_range<int>(value)) return static_cast<int>(value);
     }
     return engine::ParseInt(DefaultOf(key)).value_or(0);
 }
 
-float RSController::RSGetRemoteFloat(std::string_view key) {
+float RSController::RSGetRemoteFloat(const RemoteKey& key) {
     if (IsInitialized()) {
         const double value = RemoteConfig::GetDouble(key);
-        if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+        if (IsAccepted(key, value) && std::abs(value) <= std::numeric_limits<float>::max())
+            return static_cast<float>(value);
     }
     return engine::ParseFloat(DefaultOf(key)).value_or(0);
 }
 
-bool RSController::RSGetRemoteBool(std::string_view key) {
+bool RSController::RSGetRemoteBool(const RemoteKey& key) {
     return IsInitialized() ? RemoteConfig::GetBool(key) : DefaultOf(key) == "True" || DefaultOf(key) == "true";
 }
 
-int RSPrefs::GetInt(std::string_view key) {
+bool RSController::IsInRange(const RemoteKey& key, double value, std::string_view kept, std::string_view part) {
+    if (key.Accepts(value)) return true;
+    // Once, since some keys are read at every match.
+    static engine::UntilShutdown<std::set<std::string>> warned;
+    const std::string named = part.empty() ? fmt::format("'{}'", key.name) : fmt::format("'{}' ({})", key.name, part);
+    if (const std::string text = fmt::format("{} of {}", value, named); warned.Get().insert(text).second) {
+        engine::Log::Warning("The remote value {} is outside {} to {}; the game keeps {}", text, key.min, key.max,
+                             kept);
+    }
+    return false;
+}
+
+int RSPrefs::GetInt(const RemoteKey& key) {
     const int remote = RSController::RSGetRemoteInt(key);
-    if (IsCacheStale(key)) Prefs().SetInt(key, remote);
+    if (IsCacheStale(key) || !IsAccepted(key, Prefs().GetInt(key, remote))) Prefs().SetInt(key, remote);
     return Prefs().GetInt(key, remote);
 }
 
-std::string RSPrefs::GetString(std::string_view key) {
+std::string RSPrefs::GetString(const RemoteKey& key) {
     const std::string remote = RSController::RSGetRemoteString(key);
     if (IsCacheStale(key)) Prefs().SetString(key, remote);
     return Prefs().GetString(key, remote);

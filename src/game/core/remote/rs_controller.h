@@ -8,7 +8,7 @@
 namespace nebrix {
 
 /// Reads the remote configuration. A key gives its in-app default until the service is ready, and whenever the
-/// remote value is of the wrong form; a key without a default gives "", 0 or false.
+/// remote value is of the wrong form or outside the key's range; a key without a default gives "", 0 or false.
 class RSController {
 public:
     /// Hands the in-app defaults to the service.
@@ -17,17 +17,22 @@ public:
     /// Fetches the remote values and, when that succeeds, activates them. Returns at once.
     static void RemoteFetchDataProcess();
 
-    static std::string RSGetRemoteString(std::string_view key);
-    static int RSGetRemoteInt(std::string_view key);
-    static float RSGetRemoteFloat(std::string_view key);
-    static bool RSGetRemoteBool(std::string_view key);
+    static std::string RSGetRemoteString(const RemoteKey& key);
+    static int RSGetRemoteInt(const RemoteKey& key);
+    static float RSGetRemoteFloat(const RemoteKey& key);
+    static bool RSGetRemoteBool(const RemoteKey& key);
+
+    /// Whether a number that the key brings lies in its range. One outside it is named in the log, once for each
+    /// value, with what the game keeps instead; `part` tells which number of a value that holds several.
+    static bool IsInRange(const RemoteKey& key, double value, std::string_view kept, std::string_view part = {});
 };
 
-/// Remote values that are kept in the preferences, so that one received once stays in force while fetches fail.
+/// Remote values that are kept in the preferences, so that one received once stays in force while fetches fail. A
+/// kept number outside its key's range gives way to the remote value.
 class RSPrefs {
 public:
-    static int GetInt(std::string_view key);
-    static std::string GetString(std::string_view key);
+    static int GetInt(const RemoteKey& key);
+    static std::string GetString(const RemoteKey& key);
 };
 
 }  // namespace nebrix

@@ -69,8 +69,8 @@ public:
 
 protected:
     struct Terms {
-        std::string_view priceKey;
-        std::string_view priceTypeKey;
+        RemoteKey priceKey;
+        RemoteKey priceTypeKey;
         const char* eventName;
         const char* eventParameter;
         const char* takenValue;

@@ -45,7 +45,7 @@ constexpr int kMaxPause = 6;
 float TutorialSpeedFactor() {
     const auto* tutorial = ContextHUB<TutorialController>::TryGet();
     if (!tutorial || !tutorial->isTutorialActive() || !tutorial->isTutorialLocationSelected()) return 1;
-    return std::clamp(RSController::RSGetRemoteFloat(RemoteKeysContainer::tutorialEnemiesSpeedKoef), 0.5f, 1.f);
+    return RSController::RSGetRemoteFloat(RemoteKeysContainer::tutorialEnemiesSpeedKoef);
 }
 
 bool IsProtected(const IEatable& hole) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/log.h"
+#include "game/core/remote/rs_controller.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 
 namespace nebrix {
@@ -113,6 +114,10 @@ TutorialOrder GameModeExtension::ConvertStringToTutorialOrder(std::string_view t
         const auto mode = engine::ParseEnum<GameModeTypes>(level.name);
         const auto time = level.Int("time");
         if (!mode || !kTutorial.Has(*mode) || !time) return defaultOrder;
+        if (!RSController::IsInRange(RemoteKeysContainer::tutorialModesOrder, *time, "the tutorial's own order",
+                                     level.name)) {
+            return defaultOrder;
+        }
         order.push_back({*mode, *time});
     }
     return order.size() == kTutorialLevels ? order : defaultOrder;

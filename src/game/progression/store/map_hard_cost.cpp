@@ -39,6 +39,10 @@ Prices ParsePrices(const std::string& text) {
         const auto location = engine::ParseEnum<Locations>(child.name);
         const auto price = child.Int("price");
         if (!location || !price) return {};
+        if (!RSController::IsInRange(RemoteKeysContainer::unlockNextLocation, *price, "the catalogue's prices",
+                                     child.name)) {
+            return {};
+        }
         if (!prices.Contains(*location)) prices[*location] = *price;
     }
     return prices;

@@ -34,7 +34,7 @@ engine::Signal<>& OnRewarded() {
 }
 
 int RewardCount() {
-    return std::max(RSController::RSGetRemoteInt(Remote::instagramSubscribingRewardCount), 0);
+    return RSController::RSGetRemoteInt(Remote::instagramSubscribingRewardCount);
 }
 
 void OpenForm() {

@@ -7,7 +7,8 @@ import shutil
 import subprocess
 from pathlib import Path
 
-from game import KEEPER_SUFFIXES, ROOT, drive_command, first_error, keepers, lost, run_script, scratch_folder
+from game import (FILLER, KEEPER_SUFFIXES, ROOT, drive_command, first_error, keepers, lost, may_mount, on_small_disk,
+                  run_script, scratch_folder)
 
 NAME = "damage"
 STORES = ("prefs.db", "plain.db", "services.db", "save.key")
@@ -17,6 +18,9 @@ HARMS = ("cut", "flip", "nonsense", "empty")
 # The driver's command for each store of values, and its name in `stored`.
 VALUE_STORES = {"pref": "prefs", "plain": "plain", "services": "services"}
 ABSURD = ("-1", "0", "-2147483648", "99999999999", "1e308", "nan", "nonsense", "", "<root><", "{}")
+# The remote configuration that the game reads from the save folder's settings, and the values it last activated.
+REMOTE_FILE = "remote-config.yaml"
+ACTIVATED = "remote/activated"
 YEAR = 365 * 24 * 3600
 # A start far from today, and a jump of years either way.
 CLOCKS = (((), 30 * YEAR), ((), -30 * YEAR), (("--now", "1970-01-02T00:00:00"), 2 * YEAR),
@@ -40,7 +44,7 @@ def add_arguments(parser):
 
 def remote_keys():
     header = ROOT / "src/game/core/remote/remote_keys_container.h"
-    return re.findall(r'= "(\w+)";', header.read_text())
+    return re.findall(r'RemoteKey \w+\{"(\w+)"', header.read_text())
 
 
 def harmed(data, harm, dice):
@@ -173,7 +177,9 @@ def play_case(case, base, save, dice):
     elif kind == "remote all":
         script = [f"remote {key} {quoted(dice.choice(ABSURD))}" for key in remote_keys()] + ["wait 3", "restart"]
     elif kind == "remote file":
-        (save / "remote-config.yaml").write_bytes(remote_file(case[1], dice))
+        settings = save / "settings"
+        settings.mkdir(exist_ok=True)
+        (settings / REMOTE_FILE).write_bytes(remote_file(case[1], dice))
         script = ["wait 3", "restart"]
     elif kind == "remote":
         script = [f"remote {case[1]} {quoted(case[2])}", "wait 3", "restart"]
@@ -184,7 +190,8 @@ def play_case(case, base, save, dice):
         return full_disk(base, save)
     answers, status, log = run_script(base.command(save, *options), script + AFTER)
     return first_error(answers, status, log) or expect_kept(base, answers, losing) or (
-        others and expect_other_keys(base, answers, *others))
+        others and expect_other_keys(base, answers, *others)) or (
+        kind == "remote file" and expect_remote_file_read(save / "settings" / REMOTE_FILE, answers, log))
 
 
 def swapped(target, base, dice):
@@ -213,6 +220,16 @@ def remote_file(harm, dice):
     return harmed(text, harm, dice)
 
 
+def expect_remote_file_read(path, answers, log):
+    """The game refused the file and named it, or activated some of the keys that it holds."""
+    written = set(re.findall(rb"^(\w+):", path.read_bytes(), re.M))
+    stored = next(answer for answer in answers if "prefs" in answer)["services"].get(ACTIVATED, "")
+    activated = set(re.findall(r'key="(\w+)"', stored))
+    if REMOTE_FILE in log or not written or activated & {key.decode() for key in written}:
+        return None
+    return f"the game neither read nor refused {REMOTE_FILE}"
+
+
 def quoted(text):
     """One word for the driver, whatever the text holds."""
     return '"' + text.replace('"', '\\"') + '"'
@@ -234,14 +251,10 @@ def expect_other_keys(base, answers, store, damaged):
 
 def full_disk(base, save):
     """Plays a match on a disk with no room left and starts again: what was stored before stays."""
-    room = sum(path.stat().st_blocks for path in base.folder.rglob("*")) * 512 + 4 * 2**20
-    wrapper = ["unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
-               f'mount -t tmpfs -o size={room} tmpfs "{save}" && cp -a "{base.folder}/." "{save}" && '
-               f'(cat /dev/zero >"{save}/filler" 2>/dev/null; exec "$0" "$@")']
-    probe = subprocess.run(wrapper[:4] + ["true"], capture_output=True)
-    if probe.returncode != 0:
+    if not may_mount():
         print("full disk: skipped, as this machine lets no user mount a tmpfs")
         return None
+    wrapper = on_small_disk(base.folder, save, f'(cat /dev/zero >"{save}/{FILLER}" 2>/dev/null; true)')
     full = ['expect-error "Cannot save"', 'expect-error "Cannot write"', "until scene Start 60", "level 0 0",
             "play 150", "until over 5", "restart", "until scene Start 60", "stored"]
     answers, status, log = run_script(base.command(save, wrapper=wrapper), full)

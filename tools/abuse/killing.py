@@ -6,25 +6,11 @@ import threading
 import time
 from pathlib import Path
 
-from game import (BOOSTERS, CURRENCIES, PLAIN_KEEPERS, SKIN_LEVEL, Fault, Game, drive_command, keepers, lost,
+from game import (BOOSTERS, CURRENCIES, MAP, MENU, PLAIN_KEEPERS, SHOP, SKIN_LEVEL, TASK_CLAIM, Fault, Game, check,
+                  common_activity_lines, drive_command, keepers, lost, match_lines, met_tasks, play_lines,
                   scratch_folder)
 
 NAME = "kill"
-MENU = "until scene Start 60"
-# A line that begins with "?" taps what may not be there, such as a card that is already bought out: the activity then
-# ends. One that begins with "~" goes on.
-CLAIM = ("until shown BonusPopup 8", "wait 0.3", "tap BonusPopup/Buttons/Claim", "wait 0.6")
-# A pack shows as many popups as it holds pieces.
-MORE_CLAIMS = ("?until shown BonusPopup 2", "wait 0.3", "tap BonusPopup/Buttons/Claim", "wait 0.6")
-# The map first shows the pieces of a pack that a kill left unclaimed, and the day's cards of a VIP pass.
-MAP = ("tap Play", "until scene Map", "wait 0.3", *["~tap BonusPopup/Buttons/Claim"] * 3, "~until shown VipDaily 0.7",
-       *["~tap ClaimCard"] * 5, "dismiss")
-SHOP = (*MAP, "tap Shop", "wait 1")
-BOOSTERS_MENU = (*MAP, "tap NavigationBar/Boosters", "wait 0.5")
-# Boosters that the stars of the first start open, and their packs.
-OPEN_BOOSTERS = ("Magneto", "Speed", "Freeze", "EnemyRadar")
-PACKS = ("Starter", "Duel", "Grand")
-SKIN_CARDS = ("ElectricityCard", "GroundCard")
 STARS = 9
 # What runs when the kill comes, and about how long it takes in real seconds. A match plays the first level of the
 # first location whose tasks are not all met yet, and claims a task's reward.
@@ -89,32 +75,7 @@ MONEY = 1_000_000
 
 def activity_lines(name, level, dice, product):
     if name == "match":
-        return (f"level 0 {level}", "play 150", "until over 5", "?until shown Task1/Claim 5", "tap Task1/Claim",
-                *CLAIM)
-    if name == "buy":
-        return (*SHOP, "tap GemsSmall/Buy", "until shown Confirm 3", "wait 0.4", "tap Confirm", "wait 1")
-    if name == "coins":
-        return (*SHOP, "tap Coins/Plus", "wait 1", "tap Coins2000/Buy", *CLAIM)
-    if name == "upgrade":
-        return (*BOOSTERS_MENU, f"tap Cards/{dice.choice(OPEN_BOOSTERS)}", "?tap Upgrade", "wait 1")
-    if name == "pack":
-        return (*BOOSTERS_MENU, "tap Header/Packs", "wait 0.5", f"?tap {dice.choice(PACKS)}/Buy", *CLAIM,
-                *MORE_CLAIMS * 2)
-    if name == "skin":
-        card = dice.choice(SKIN_CARDS)
-        return (*MAP, "tap NavigationBar/Skins", "wait 1", f"tap {card}", "~tap Buy/Active", "?tap Upgrade/Active",
-                "wait 0.5")
-    if name == "spin":
-        return (*MAP, "tap NavigationBar/Roulette", "wait 0.5", f"?tap {dice.choice(('FreeSpin', 'GemSpin'))}/Spin",
-                *CLAIM)
-    if name == "gift":
-        if dice.random() < 0.5:
-            return (*MAP, "?tap Gift/Free", *CLAIM)
-        return (*MAP, "?tap Gift/ForAd", "until shown \"Collect reward\" 6", "tap \"Collect reward\"", *CLAIM)
-    if name == "calendar":
-        return (*MAP, "tap Daily", "wait 0.5", "?tap Today", *CLAIM)
-    if name == "level reward":
-        return (*MAP, "?tap Reward/Collect", *CLAIM)
+        return (*match_lines(level), *TASK_CLAIM)
     if name == "refresh":
         # The map loads again before its bonus shows.
         return (*MAP, "tap LocationPreview/Reset", "wait 0.5", "?tap Buttons/Reset", "until shown BonusPopup 8",
@@ -124,7 +85,7 @@ def activity_lines(name, level, dice, product):
         at = dice.randrange(len(match) + 1)
         return (*SHOP, *REFUNDABLE[product][0], "~until shown Confirm 3", "wait 0.4", "~tap Confirm", "wait 1",
                 "key Escape", "~dismiss", *match[:at], f"refund {product}", *match[at:])
-    return {"wait": ("wait 4",), "restart": ("restart", MENU)}[name]
+    return common_activity_lines(name, dice)
 
 
 def add_arguments(parser):
@@ -136,12 +97,6 @@ def cases(options):
     return list(range(options.seed, options.seed + options.games))
 
 
-def check(answer, doing):
-    if not answer["ok"]:
-        raise Fault(f"{doing}: {answer['error']}")
-    return answer
-
-
 def kill_during(game, name, lines, delay):
     """Plays the lines and kills the game `delay` seconds after the first, whether they are through by then or not.
     The seconds that the lines took when they were through first."""
@@ -149,14 +104,7 @@ def kill_during(game, name, lines, delay):
     timer = threading.Timer(delay, lambda: killed.set() or game.kill_game())
     started = time.monotonic()
     timer.start()
-    for line in lines:
-        answer = game.send(line.lstrip("?~"))
-        if killed.is_set():
-            break
-        if not answer["ok"] and line.startswith("?"):
-            break
-        if not line.startswith("~"):
-            check(answer, f"{name}: {line}")
+    play_lines(game, name, lines, killed.is_set)
     took = None if killed.is_set() else time.monotonic() - started
     timer.join()
     return took
@@ -189,12 +137,6 @@ def check_refunds(before, after, product):
         raise Fault(f"{product} is owned after its refund")
     if made == made_before and owned_before and not owned:
         raise Fault(f"{product} was taken back without a refund")
-
-
-def met_tasks(game, levels):
-    """How many of each level's three tasks are met, up to the level being played."""
-    return [sum(task["met"] for task in check(game.send(f"tasks 0 {level}"), "tasks")["tasks"])
-            for level in range(levels)]
 
 
 def holdings(game):

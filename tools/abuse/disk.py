@@ -1,0 +1,232 @@
+"""Small disks, full, read-only or with a few KB to a few hundred KB free: the game plays, claims, buys, is killed and
+restarts there; moved to a roomy disk, its stars and counters agree with the tasks met in its files, no reward can be
+taken twice, and its coins and gems are at least what they were less what was spent."""
+
+import math
+import random
+import subprocess
+from pathlib import Path
+
+from game import (CLAIM, CURRENCIES, FILLER, MENU, Fault, Game, active_tasks, check, common_activity_lines,
+                  drive_command, first_error, match_lines, met_tasks, may_mount, on_small_disk, play_lines, run_script,
+                  scratch_folder, story_progress)
+
+NAME = "disk"
+DISKS = ("full", "read-only", "free")
+# The room left on a disk with some free: drawn evenly on a log scale.
+FREE = (4 * 2**10, 400 * 2**10)
+# What the player does there. A match claims the rewards of the tasks it met.
+ACTIVITIES = ("match", "match", "match", "coins", "pack", "gift", "calendar", "level reward", "kill", "restart")
+# What the game may log while it cannot save.
+SAVE_ERRORS = ("Cannot save", "Cannot write", "Could not resolve all dependencies")
+LEVELS = 15
+MONEY = 100_000
+# A returning player with money to spend, and the same on the roomy disk, started twice, so that what the first start
+# mends is stored by the second.
+BASELINE = [*(f"pref {key} int {MONEY}" for key in CURRENCIES), MENU, "restart", MENU, "stored"]
+ROOMY = [MENU, "wait 2", "restart", MENU, "stored"]
+# After a match: the popups of what its stars opened and an advertisement, and the way back to the start menu.
+OPENED = ("~until shown OpenedContent/Buttons/Continue 3", "~tap OpenedContent/Buttons/Continue",
+          "~tap InterstitialAd/Close") * 4
+TO_MENU = ("~until shown AfterGame/Continue 5", "key Escape", "until scene Map 10", "wait 0.5", "dismiss", "tap Menu",
+           MENU)
+# From the map, the shop or the boosters.
+BACK_TO_MENU = ("~dismiss", "~tap Menu", MENU)
+
+
+def add_arguments(parser):
+    parser.add_argument("--seeds", type=int, default=5)
+    parser.add_argument("--disks", default="full,read-only,free,free,free",
+                        help="the disks of every seed: full, read-only, free (a room drawn, or free:KB), roomy")
+    parser.add_argument("--steps", type=int, default=14, help="activities on each disk")
+    parser.add_argument("--split-by", metavar="DRIVE",
+                        help="another nebrix-drive, such as an older build, that makes the save and plays on the small "
+                             "disks; --drive starts it on the roomy one")
+
+
+def cases(options):
+    """Makes the baseline too, which every case copies."""
+    if not may_mount():
+        print("disk: skipped, as this machine lets no user mount a tmpfs")
+        return []
+    options.scratch = scratch_folder()
+    options.baseline = Path(options.scratch.name) / "baseline"
+    options.player = options.split_by or options.drive
+    answers, status, log = run_script(drive_command(options.player, options.baseline, "--profile", "returning",
+                                                    "--seed", str(options.seed)), BASELINE)
+    if error := first_error(answers, status, log):
+        raise SystemExit(f"cannot make the save to abuse: {error}")
+    options.stored = answers[-1]
+    found = []
+    for seed in range(options.seed, options.seed + options.seeds):
+        dice = random.Random(seed)
+        found += [(seed, *disk_of(text, dice)) for text in options.disks.split(",")]
+    return found
+
+
+def disk_of(text, dice):
+    """A disk's kind and, for one with some free, its room in bytes: as many KB as given, else drawn."""
+    kind, _, kilobytes = text.partition(":")
+    if kind != "free":
+        return kind, None
+    drawn = int(math.exp(dice.uniform(*map(math.log, FREE))))
+    return kind, (int(kilobytes) if kilobytes else drawn // 1024) * 1024
+
+
+def name(case):
+    seed, disk, free = case
+    return f"seed {seed}, {disk}" + (f" {free // 1024} KB" if free else "")
+
+
+def preparation(disk, free, save):
+    """What makes the disk at `save` so."""
+    filler = f'"{save}/{FILLER}"'
+    if disk == "full":
+        return f"(cat /dev/zero >{filler} 2>/dev/null; true)"
+    if disk == "read-only":
+        return f'mount -o remount,ro "{save}"'
+    if disk == "free":
+        return f'head -c $(($(df -B1 --output=avail "{save}" | tail -n 1) - {free})) /dev/zero >{filler}'
+    return "true"
+
+
+def run(case, options):
+    seed, disk, free = case
+    with scratch_folder() as scratch:
+        small, roomy = Path(scratch) / "small", Path(scratch) / "save"
+        small.mkdir()
+        roomy.mkdir()
+        try:
+            ledger = play_small(options, seed, random.Random(f"{seed} {disk}"),
+                                on_small_disk(options.baseline, small, preparation(disk, free, small), roomy),
+                                small, Path(scratch) / "small.log")
+            error = check_roomy(options, seed, ledger, roomy)
+        except Fault as fault:
+            error = f"{fault} (log: {(Path(scratch) / 'small.log').read_text()[-400:]})"
+        except subprocess.TimeoutExpired:
+            error = "no answer in an hour"
+    return error and f"disk {name(case)}: {error}"
+
+
+class Ledger:
+    """What the activities on the small disk did to the coins and gems that the running game held: the most that
+    could have been gained and spent but for tasks' rewards, and what each task's reward gave, by level and active
+    slot."""
+
+    def __init__(self):
+        self.gained = dict.fromkeys(CURRENCIES, 0)
+        self.spent = dict.fromkeys(CURRENCIES, 0)
+        self.claims = {}
+
+    def book(self, before, after):
+        for key in CURRENCIES:
+            change = after[key] - before[key]
+            self.gained[key] += max(change, 0)
+            self.spent[key] += max(-change, 0)
+
+    def claim(self, task, before, after):
+        """A reward of coins only; a claim cut off by a kill and claimed again is the same reward."""
+        self.claims.setdefault(task, set()).add(after["Zints"] - before["Zints"])
+        self.book({**before, "Zints": 0}, {**after, "Zints": 0})
+
+    def bounds(self, base, rewarded):
+        """The least and the most of each currency, with the rewards that the files hold as taken."""
+        taken = [amounts for task, amounts in self.claims.items() if task in rewarded]
+        least, most = sum(map(min, taken)), sum(map(max, taken))
+        return {key: (base[key] - self.spent[key] + (least if key == "Zints" else 0),
+                      base[key] + self.gained[key] + (most if key == "Zints" else 0)) for key in CURRENCIES}
+
+
+def currencies(game):
+    prefs = check(game.send("stored"), "stored")["prefs"]
+    return {key: prefs.get(key) or 0 for key in CURRENCIES}
+
+
+def next_level(game):
+    """The first level of the first location whose tasks are not all met."""
+    met = met_tasks(game, LEVELS)
+    return next((level for level, count in enumerate(met) if count < 3), LEVELS - 1)
+
+
+def play_small(options, seed, dice, wrapper, small, log):
+    game = Game(drive_command(options.player, small, "--seed", str(seed), wrapper=wrapper), log)
+    ledger = Ledger()
+    try:
+        for text in SAVE_ERRORS:
+            check(game.send(f'expect-error "{text}"'), "the errors of a small disk")
+        check(game.send(MENU), "the start on the small disk")
+        for step in range(options.steps):
+            activity = dice.choice(ACTIVITIES)
+            if activity in ("kill", "restart"):
+                check(game.send(activity), f"step {step}: {activity}")
+                check(game.send(MENU), f"step {step}: the start after {activity}")
+                continue
+            doing = f"step {step}: {activity}"
+            if activity == "match":
+                play_match(game, ledger, next_level(game), doing)
+                continue
+            before = currencies(game)
+            play_lines(game, doing, common_activity_lines(activity, dice))
+            ledger.book(before, currencies(game))
+            play_lines(game, f"{doing}, back to the menu", BACK_TO_MENU)
+    finally:
+        game.close()
+    return ledger
+
+
+def play_match(game, ledger, level, doing):
+    """A match of the level, and the claim of every task's reward that it met, each on its own."""
+    before = currencies(game)
+    play_lines(game, doing, (*match_lines(level), *OPENED))
+    ledger.book(before, before := currencies(game))
+    for slot in range(3):
+        if play_lines(game, f"{doing}, claim {slot}", (f"?until shown Task{slot + 1}/Claim 2",
+                                                       f"tap Task{slot + 1}/Claim", *CLAIM)):
+            ledger.claim((level, slot), before, before := currencies(game))
+    play_lines(game, f"{doing}, back to the menu", TO_MENU)
+
+
+def check_roomy(options, seed, ledger, roomy):
+    """Starts the save on a roomy disk and finds what disagrees."""
+    answers, status, log = run_script(drive_command(options.drive, roomy, "--seed", str(seed)), ROOMY)
+    if error := first_error(answers, status, log):
+        return f"on the roomy disk: {error}"
+    prefs, progress = answers[-1]["prefs"], story_progress(roomy)
+    rewarded = {claim for claim in ledger.claims if task_rewarded(roomy, progress, *claim)}
+    faults = star_faults(prefs, progress) + reward_faults(progress)
+    for key, (least, most) in ledger.bounds(options.stored["prefs"], rewarded).items():
+        held = prefs.get(key) or 0
+        if held < least:
+            faults.append(f"{key} {held}, below the least of {least} they may be after what was spent")
+        if held > most:
+            faults.append(f"{key} {held}, above the most of {most} that was gained: a reward taken twice")
+    return "; ".join(faults)
+
+
+def task_rewarded(save, progress, level, slot):
+    """Whether the files hold the reward of the task in that active slot of a level of the first location as taken."""
+    active = active_tasks(save, 0, level)
+    return progress[0].get((level, active[slot] if active else slot), (False, False))[1]
+
+
+def star_faults(prefs, progress):
+    """Each location's stars and count of completed tasks are its tasks met, and the stars all of them."""
+    faults = []
+    for slot, tasks in sorted(progress.items()):
+        met = sum(completed for completed, _ in tasks.values())
+        counted = {key: prefs.get(key) or 0 for key in (f"Map_{slot}_CompleteTasks", f"LocationStars__{slot}")}
+        if any(count != met for count in counted.values()):
+            told = ", ".join(f"{key} {count}" for key, count in counted.items())
+            faults.append(f"{met} tasks met in the files of location {slot}, but {told}: "
+                          + ("stars lost" if max(counted.values()) < met else "stars to be earned twice"))
+    stars = sum(value for key, value in prefs.items() if key.startswith("LocationStars__"))
+    if (prefs.get("Stars") or 0) != stars:
+        faults.append(f"Stars {prefs.get('Stars') or 0} for {stars} of the locations")
+    return faults
+
+
+def reward_faults(progress):
+    """No reward is taken for a task that is not met."""
+    unmet = [f"{slot}/{level}/{task}" for slot, tasks in sorted(progress.items())
+             for (level, task), (completed, rewarded) in sorted(tasks.items()) if rewarded and not completed]
+    return [f"rewards taken for tasks not met: {', '.join(unmet)}"] if unmet else []

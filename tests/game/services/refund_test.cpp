@@ -90,7 +90,7 @@ struct PassHistory {
 
 class PassCompensation : public testing::TestWithParam<PassHistory> {};
 
-// The pass gives daily gems for content that the player owns already. When a refund leaves that content to the pass
+// The pass gives daily gems for content that the player bought by itself. When a refund leaves that content to the pass
 // alone, those gems stop; owned besides the pass, or never compensated for, they stay as they were.
 TEST_P(PassCompensation, StopsOnlyForContentThatARefundLeavesToThePass) {
     const PassHistory& history = GetParam();
@@ -107,10 +107,10 @@ TEST_P(PassCompensation, StopsOnlyForContentThatARefundLeavesToThePass) {
 INSTANTIATE_TEST_SUITE_P(Refund, PassCompensation,
                          testing::Values(PassHistory{"PackBefore", {"DinoPack", "VIP"}, "DinoPack", false, 0},
                                          PassHistory{
-                                             "FreedomStillBought", {"DinoPack", "NoAds", "VIP"}, "DinoPack", false, 1},
+                                             "FreedomStillBought", {"NoAds", "DinoPack", "VIP"}, "DinoPack", false, 1},
                                          PassHistory{"FreedomBoughtAfter", {"VIP", "NoAds"}, "NoAds", false, 0},
-                                         PassHistory{"SkinBefore", {"Frost", "DinoPack", "VIP"}, "Frost", false, 3},
-                                         PassHistory{"OlderSave", {"DinoPack", "VIP"}, "DinoPack", true, 3}),
+                                         PassHistory{"SkinBefore", {"NoAds", "Frost", "VIP"}, "Frost", false, 1},
+                                         PassHistory{"OlderSave", {"NoAds", "Frost", "VIP"}, "Frost", true, 3}),
                          [](const testing::TestParamInfo<PassHistory>& info) { return std::string(info.param.name); });
 
 }  // namespace

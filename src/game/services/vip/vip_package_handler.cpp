@@ -81,6 +81,10 @@ ENGINE_RECORD_AS(BuyVIPPackageHandler, "BuyVIPPackage");
 
 }  // namespace
 
+bool VIPPackageHandler::IsOwnedForThePackage(const BuyHandler& product) {
+    return product.IsPurchased();
+}
+
 VIPPackageHandler& VIPPackageHandler::Instance() {
     static engine::UntilShutdown<VIPPackageHandler> instance;
     return instance.Get();
@@ -98,10 +102,9 @@ void VIPPackageHandler::Activate() {
     GameEnergy::ChangeMaxEnergy(data.onBuyMaxEnergy);
     std::vector<std::string> compensated;
     for (const auto& [product, compensation] : Parameters().everyDayCompensation) {
-        // Owned already, it is worth daily gems; and what only another purchase gave, the package holds too, so that a
-        // refund of that purchase leaves it.
+        // What only another purchase gave, the package holds too, so that a refund of that purchase leaves it.
         BuyHandler& handler = BuyHandler::Named(product);
-        if (handler.IsOwned()) {
+        if (IsOwnedForThePackage(handler)) {
             handler.NoteGiven();
             compensated.push_back(product);
         } else {
@@ -190,7 +193,7 @@ VIPPackageData VIPPackageHandler::LoadPurchasedPackData() const {
     if (isPurchased()) return VIPPackageData::Parse(Prefs().GetString(kPackData)).value_or(Parameters().data);
     VIPPackageData data = Parameters().data;
     for (const auto& [product, compensation] : Parameters().everyDayCompensation) {
-        if (BuyHandler::Named(product).IsOwned()) data.everyDayHardZintsCount += compensation;
+        if (IsOwnedForThePackage(BuyHandler::Named(product))) data.everyDayHardZintsCount += compensation;
     }
     return data;
 }

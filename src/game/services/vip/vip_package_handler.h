@@ -10,6 +10,8 @@
 
 namespace nebrix {
 
+class BuyHandler;
+
 /// The VIP package: bought once, it gives a reward of five cards and a try of the VIP mode on each of fifteen days.
 /// A day never passes while its reward is unclaimed. All its state lies in the preferences.
 class VIPPackageHandler {
@@ -19,6 +21,10 @@ public:
     static constexpr int skinId = 11;
 
     static VIPPackageHandler& Instance();
+    /// The player bought the product by itself, and so has a daily compensation for it rather than get it again. What
+    /// they have another way, by play, a reward or inside a pack, the package gives again; freedom from advertisements
+    /// then turns into its gems.
+    static bool IsOwnedForThePackage(const BuyHandler& product);
 
     engine::Signal<> onPurchase;
     engine::Signal<> onNextDay;

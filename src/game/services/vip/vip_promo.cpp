@@ -79,9 +79,12 @@ void VIPPromoWindow::Refresh() {
     _currentDayText->node().SetActive(package.isPurchased());
     _currentDayText->SetParameter("$", package.currentDay());
     _dailyHardZintsText->SetText(engine::Format("x{0}", package.LoadPurchasedPackData().everyDayHardZintsCount));
+    // A benefit that the player has already, however they came by it, is ticked, and freedom from advertisements is
+    // not offered again; the daily gems above count only what was bought by itself.
     _noADSLabel->SetActive(!GameADS::isNoAds());
     for (const auto& [product, marks] : _marks) {
-        for (const auto& mark : marks) mark->SetActive(package.isPurchased() || BuyHandler::Named(product).IsOwned());
+        const bool isTicked = package.isPurchased() || BuyHandler::Named(product).IsOwned();
+        for (const auto& mark : marks) mark->SetActive(isTicked);
     }
 }
 

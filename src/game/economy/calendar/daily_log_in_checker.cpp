@@ -99,10 +99,12 @@ void DailyLogInChecker::Initialize() {
 
 void DailyLogInChecker::OnNewDay() {
     const engine::DateTime now = engine::Clock::Now();
+    const bool isFirstDayEver = DailyPrefs::LoadDaysLogged() == 0;
     int daysLogged = DailyPrefs::LoadDaysLogged() + 1;
     CountDayInARow(now);
     OpenDinoIfReached(daysLogged);
-    if (IsEverythingClaimed()) {
+    // The first day ever begins the first loop; each later one begins once every day of the last has been claimed.
+    if (isFirstDayEver || IsEverythingClaimed()) {
         DailyRewardsPrefs::StartNewLoop();
         daysLogged = 1;
     }

@@ -97,6 +97,8 @@ const Command kResume("resume", [](Words&, Json&) { SetPaused(false); });
 const Command kExpectError(
     "expect-error", [](Words& words, Json&) { ExpectError(words.Text()); }, Command::Lasting);
 
+const Command kWarnings("warnings", [](Words&, Json& answer) { answer["warnings"] = TakeWarnings(); });
+
 const Command kClock("clock", [](Words& words, Json&) {
     engine::Clock::Set(engine::Clock::Now() + engine::TimeSpan::FromSeconds(words.Number()));
 });

@@ -53,7 +53,17 @@ const Command kUi("ui", [](Words&, Json& answer) {
     answer["overlaps"] = ScreenReader().TextOverlaps();
 });
 
-const Command kTap("tap", [](Words& words, Json&) { Tap(words.Text()); });
+const Command kPlace("place", [](Words& words, Json& answer) {
+    Boot();
+    answer.update(ScreenReader().DescribePlace(words.Text()));
+});
+
+/// Answers the real time of its longest frame, such as the one in which a screen opens.
+const Command kTap("tap", [](Words& words, Json& answer) {
+    TakeLongestFrameMs();
+    Tap(words.Text());
+    answer["longestFrameMs"] = TakeLongestFrameMs();
+});
 const Command kTapAt("tap-at", [](Words& words, Json&) { TapAt(ReadPoint(words)); });
 
 const Command kDrag("drag", [](Words& words, Json&) {

@@ -47,11 +47,14 @@ std::string FirstTextIn(Node& node) {
     return "";
 }
 
-Json PixelsOf(const Shown& shown) {
-    const Rect box = shown.rect->worldRect();
+Json PixelsOf(const Rect& box) {
     const Vec2 corner = FlipY(box.At({0, 1}));
     using engine::RoundToInt;
     return {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(box.width()), RoundToInt(box.height())};
+}
+
+Json PixelsOf(const Shown& shown) {
+    return PixelsOf(shown.rect->worldRect());
 }
 
 Json Describe(const Shown& shown, const std::string& text) {
@@ -156,6 +159,17 @@ std::vector<ScreenReader::Reachable> ScreenReader::Controls() const {
         if (const std::optional<Vec2> point = TapPoint(shown)) controls.push_back({&shown, *point});
     }
     return controls;
+}
+
+Json ScreenReader::DescribePlace(std::string_view target) const {
+    const std::vector<const Shown*> found = Find(target);
+    if (found.empty()) throw Failure(fmt::format("nothing shows '{}'", target));
+    const Shown& shown = *found.front();
+    const Json rect = PixelsOf(shown);
+    const int x = rect[0], y = rect[1], width = rect[2], height = rect[3];
+    Json place = {{"rect", rect}, {"right", x + width}, {"bottom", y + height}};
+    if (shown.node->Get<Label>()) place["textRect"] = PixelsOf(DrawnText(shown));
+    return place;
 }
 
 Json ScreenReader::DescribeTexts() const {

@@ -30,6 +30,9 @@ public:
     std::optional<engine::Vec2> TapPoint(const Shown& shown) const;
 
     std::vector<Reachable> Controls() const;
+    /// The front-most such node's `rect` in pixels, with its `right` and `bottom` edges; for a label also the
+    /// `textRect` of its lines as drawn, whose height tells the size that they were fitted to.
+    Json DescribePlace(std::string_view target) const;
     Json DescribeTexts() const;
     Json DescribeControls() const;
 

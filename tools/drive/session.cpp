@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <mutex>
 
 #include "drive/runner/expectation.h"
@@ -47,11 +48,31 @@ private:
     std::optional<std::string> _firstUnexpected;
 };
 
+/// The warnings that the game logs, from any thread, until a script asks for them.
+class WarningList {
+public:
+    void Hear(std::string_view message) {
+        const std::lock_guard lock(_mutex);
+        _unread.emplace_back(message);
+    }
+
+    std::vector<std::string> Take() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_unread, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::string> _unread;
+};
+
 struct Session {
     Options options;
     ErrorWatch errors;
+    WarningList warnings;
     bool booted = false;
     std::function<bool()> stopAfterFrame;
+    double longestFrameMs = 0;
 };
 
 Session& TheSession() {
@@ -99,9 +120,16 @@ void RunFrame() {
         engine::Clock::Set(engine::Clock::Now() + engine::TimeSpan::FromSeconds(kFrameSeconds));
         return;
     }
+    const auto start = std::chrono::steady_clock::now();
     Application::RunFrame(kFrameSeconds, options().render ? engine::Drawing::On : engine::Drawing::Off);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    TheSession().longestFrameMs = std::max(TheSession().longestFrameMs, took.count());
     Hook::Run(Hook::AfterFrame);
     if (TheSession().stopAfterFrame && TheSession().stopAfterFrame()) throw FrameStop::Reached();
+}
+
+double TakeLongestFrameMs() {
+    return std::exchange(TheSession().longestFrameMs, 0);
 }
 
 void RunSeconds(double seconds) {
@@ -140,6 +168,7 @@ void BeginSession(Options given) {
     TheSession().options = std::move(given);
     engine::Log::AddHook([](engine::LogLevel level, std::string_view message) {
         if (level == engine::LogLevel::Error) TheSession().errors.Hear(message);
+        if (level == engine::LogLevel::Warning) TheSession().warnings.Hear(message);
     });
     engine::Folders::Redirect(options().saveDir);
     for (const auto& overlay : options().overlays) engine::DataFiles::AddOverlay(overlay);
@@ -166,6 +195,10 @@ Json Execute(const std::vector<std::string>& line) {
 
 void ExpectError(std::string text) {
     TheSession().errors.Expect(std::move(text));
+}
+
+std::vector<std::string> TakeWarnings() {
+    return TheSession().warnings.Take();
 }
 
 }  // namespace drive

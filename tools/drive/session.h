@@ -41,6 +41,8 @@ void DrawEveryFrame();
 /// These boot the game first.
 void RunFrame();
 void RunSeconds(double seconds);
+/// The real time of the longest frame run since the last call, in milliseconds.
+double TakeLongestFrameMs();
 /// Runs frames until the condition holds. After `seconds` it fails the command with "timed out waiting for <what>".
 void RunUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
 /// For `until LOOK PATH OPERATOR VALUE [SECONDS]`: runs frames until `expect` would pass on what `look` answers, and
@@ -65,5 +67,7 @@ void BeginSession(Options options);
 Json Execute(const std::vector<std::string>& line);
 /// Lets errors that contain this text pass from now on.
 void ExpectError(std::string text);
+/// The warnings that the game logged since the last call.
+std::vector<std::string> TakeWarnings();
 
 }  // namespace drive

@@ -12,13 +12,7 @@ void ClosePregame::Describe(engine::Fields& fields) {
     fields.Operation("DoClosePregame", this, &ClosePregame::DoClosePregame);
 }
 
-void ClosePregame::Intiialize(engine::Ref<engine::Node> shop, engine::Ref<engine::Node> buttonsFolder) {
-    _shop = shop;
-    _buttonsFolder = buttonsFolder;
-}
-
 void ClosePregame::DoClosePregame() {
-    if (_shop && _buttonsFolder) _shop->SetParent(*_buttonsFolder);
     _pregameForm->SetActive(false);
     for (auto* buttons : engine::World::FindAll<ShowLevelButtons>()) buttons->ShowLevelsMainMenu();
 }

@@ -82,10 +82,6 @@ refactored::LevelData& PreAftergameUIConnector::level() const {
     return MapsDataBase::GetMap(selectedMap).GetLevel(selectedLevel);
 }
 
-ClosePregame& PreAftergameUIConnector::closePregameButton() const {
-    return *_closePregameButton;
-}
-
 void PreAftergameUIConnector::Display() {
     selectedMap = MapNavigationPrefs::LoadSelectedPlayerMap();
     selectedLevel = MapNavigationPrefs::LoadSelectedPlayerLevel();

@@ -38,7 +38,6 @@ public:
     void Close();
 
     refactored::LevelData& level() const;
-    ClosePregame& closePregameButton() const;
 
     int resetPriority() const override { return 5; }
     int postResetPriority() const override { return 5; }

@@ -16,41 +16,30 @@
 #include "game/core/containers/game_controller.h"
 #include "game/core/scenes/load_screen_link.h"
 #include "game/hud/hud_support.h"
-#include "game/hud/task_panel/close_pregame.h"
 #include "game/hud/task_panel/pre_aftergame_ui_connector.h"
 #include "game/progression/locations.h"
+#include "game/progression/pre_level/next_level_info_context.h"
+#include "game/progression/pre_level/next_level_info_menu.h"
 #include "game/progression/store/maps_data_base.h"
-#include "game/services/soft_link.h"
 #include "game/ui/tutorial/first_tutorial_handler.h"
+#include "game/ui/tutorial/hints/tutorial_set_watcher.h"
 
 namespace nebrix {
 
-/// Makes the panel when it is first needed.
+/// The menu's way to its pre-level form, which the map's link makes when it is first needed.
 class PregameContext final : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override {
-        fields.Required("pregameLink", _pregameLink);
-        fields.Optional("shopButton", _shopButton);
-        fields.Optional("buttonsParent", _buttonsParent);
-        fields.Operation("OpenPregame", this, &PregameContext::OpenPregame);
-    }
+    void Describe(engine::Fields& fields) override { fields.Required("pregameLink", _pregameLink); }
 
-    PreAftergameUIConnector& GetPregame() {
-        return _pregameLink.GetInstance(std::bind_front(&PregameContext::InitializePregame, this));
-    }
-    void OpenPregame() { GetPregame().DoOpenPregame(); }
+    NextLevelInfoMenu& GetPregame() { return _pregameLink->GetMenu(); }
 
 private:
-    void InitializePregame(PreAftergameUIConnector& panel) {
-        panel.closePregameButton().Intiialize(_shopButton, _buttonsParent);
-    }
-
-    SoftLink<PreAftergameUIConnector> _pregameLink;
-    engine::Ref<engine::Node> _shopButton;
-    engine::Ref<engine::Node> _buttonsParent;
+    engine::Ref<NextLevelInfoContext> _pregameLink;
 };
 
-/// Fills the panel once behind the loading screen, and then uncovers the menu.
+/// Opens the pre-level form once behind the loading screen, so that it has been laid out and drawn before the player
+/// first asks for it, closes it, and then uncovers the menu. The loading screen lingers a second and a half after a
+/// scene arrives, so that this is over before it starts to fade.
 class PregamePreloader final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { fields.Required("pregameContext", _pregameContext); }
@@ -61,11 +50,27 @@ private:
     void OnStart() override { StartRoutine(Preload()); }
 
     engine::Routine Preload() {
-        _pregameContext->GetPregame().Display();
+        const engine::Ref<NextLevelInfoMenu> form(_pregameContext->GetPregame());
+        const std::vector<engine::Ref<engine::Node>> disableObjects = SetTutorialMarksAside(*form);
+        form->Preload();
         co_await engine::RealSeconds(kSwitchingSeconds);
-        _pregameContext->GetPregame().Close();
+        form->CloseMenu();
+        for (const auto& mark : disableObjects) {
+            if (mark) mark->SetActive(true);
+        }
         co_await engine::RealSeconds(kSwitchingSeconds);
         LoadScreenLink::HideCommand();
+    }
+
+    /// The tutorial's marks on the form would take this opening for the player's, and some show only once.
+    static std::vector<engine::Ref<engine::Node>> SetTutorialMarksAside(NextLevelInfoMenu& form) {
+        std::vector<engine::Ref<engine::Node>> marks;
+        for (auto* mark : form.node().GetAllInChildren<TutorialSetWatcher>(engine::Search::IncludeInactive)) {
+            if (!mark->node().activeSelf()) continue;
+            mark->node().SetActive(false);
+            marks.emplace_back(mark->node());
+        }
+        return marks;
     }
 
     engine::Ref<PregameContext> _pregameContext;
@@ -156,6 +161,8 @@ private:
     }
 
     engine::Routine MoveIn() {
+        // The preloader's opening, which nobody sees, stands at rest at once, so that all of the form is drawn.
+        if (LoadScreenLink::IsVisible()) co_return;
         AudioSystem::Play(AudioSystem::ui().moveAftergame);
         float delay = 0;
         if (_iapBoosters) {

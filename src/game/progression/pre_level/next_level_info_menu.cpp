@@ -109,9 +109,21 @@ void NextLevelInfoMenu::OpenCurrentStoryLevel() {
     OpenMenuWithStoryLevel(mapId, next.levelId, false);
 }
 
+void NextLevelInfoMenu::Preload() {
+    refactored::LevelData& level = MapsDataBase::GetMap(MapNavigationPrefs::LoadSelectedPlayerMap())
+                                       .GetLevel(MapNavigationPrefs::LoadSelectedPlayerLevel());
+    Show(level.gameModes);
+    SetHeader();
+    SetTaskData(level, false);
+}
+
 void NextLevelInfoMenu::Open(GameModeTypes mode, const Action& play) {
     _playMatchButton->SetPlayAction(play);
     _playMatchWithAutoButton->SetPlayAction([play] { PlayLevelWithReward(play); });
+    Show(mode);
+}
+
+void NextLevelInfoMenu::Show(GameModeTypes mode) {
     node().SetActive(true);
 
     const ModeTerms terms = GameModeExtension::GetModeTerm(mode);

@@ -40,6 +40,9 @@ public:
     void OpenWithTutorialLevel(int levelId);
     /// The level to go on with, in the tutorial or in the selected location.
     void OpenWithCurrentLevel();
+    /// Shows the stored selection's story level without storing anything or offering to play it: the menu's
+    /// preloader does so behind the loading screen, so that the player's first opening costs no more than any other.
+    void Preload();
     void CloseMenu();
 
     /// True when the opening selects a level, false when it replays the last one.
@@ -62,6 +65,7 @@ private:
     void OpenCurrentStoryLevel();
     /// What both kinds of opening share.
     void Open(GameModeTypes mode, const Action& play);
+    void Show(GameModeTypes mode);
     void SetHeader();
     void SetTutorialHeader(int levelId);
     void SetTaskData(refactored::LevelData& level, bool showProgressBar);

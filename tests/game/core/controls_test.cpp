@@ -1,10 +1,12 @@
+#include <array>
+
 #include "engine/base/time.h"
 #include "engine/host/input.h"
+#include "engine/host/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/controls/base_button_listener.h"
 #include "game/core/controls/content_scroll.h"
 #include "game/core/state/application_controller.h"
-#include "game/ui/settings/settings_prefs.h"
 #include "support/harness.h"
 
 namespace nebrix {
@@ -99,19 +101,21 @@ TEST(InfoBanner, LeavesAfterThreeSecondsOrWhenTheNextOneComes) {
     EXPECT_FALSE(second);
 }
 
-TEST(OrientationParameters, ApplyAtEachEnableAndGiveTheScenesOwnPlacementBack) {
-    SettingsPrefs::SaveIsPortraitOrientation(true);
-    Node& panel = Show(R"({rect: {size: 100}, SetRectTransformParams: {size: 300}, children: [
-        {rect: {}, RectTransformOrientationParameters: {portrait: {size: 10}, landscape: {size: 20}}}]})");
-    const auto widths = [&] {
-        return Vec2(engine::RectTransform::Of(panel).size().x, engine::RectTransform::Of(panel.child(0)).size().x);
+TEST(SetTutorArrowOrientation, ShowsTheFormOfTheScreensShapeAndFollowsItAtOnce) {
+    engine::Screen::SetSize({540, 960});
+    Node& pair = Show(R"({children: [{SetTutorArrowOrientation: {portrait: true, landscape: false}},
+                                     {SetTutorArrowOrientation: {portrait: false, landscape: true}},
+                                     {SetTutorArrowOrientation: {portrait: true, landscape: true}}]})");
+    const auto shown = [&] {
+        return std::array{pair.child(0).activeSelf(), pair.child(1).activeSelf(), pair.child(2).activeSelf()};
     };
-    EXPECT_EQ(widths(), Vec2(300, 10));
+    EXPECT_EQ(shown(), (std::array{true, false, true}));
 
-    SettingsPrefs::SaveIsPortraitOrientation(false);
-    panel.SetActive(false);
-    panel.SetActive(true);
-    EXPECT_EQ(widths(), Vec2(100, 20));
+    engine::Screen::SetSize({960, 540});
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
+    pair.SetActive(false);
+    pair.SetActive(true);
+    EXPECT_EQ(shown(), (std::array{false, true, true}));
 }
 
 }  // namespace

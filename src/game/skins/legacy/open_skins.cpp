@@ -14,7 +14,8 @@ constexpr std::array kWarningKeys{PlayerPrefsController::IsSkinsWarningIcoMap,
 
 enum class OpenClose { Open, Close };
 
-/// The older pair of map buttons, for a scene that holds the skins menu itself.
+/// The older pair of skins buttons: one opens the skins menu, the other closes it and keeps the catalogue. The
+/// skins menu's own close button is the closing one.
 class OpenSkins final : public BaseButtonListener {
 public:
     void Describe(engine::Fields& fields) override {

@@ -1,3 +1,4 @@
+#include "engine/host/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "game/core/prefs/extentions.h"
@@ -8,8 +9,9 @@
 namespace nebrix {
 namespace {
 
-/// Shows one of two forms of a shop object, the one of the orientation. The shop is kept between visits, and the
-/// player may turn the screen in the settings meanwhile, so it chooses each time the shop shows.
+/// Shows one of two forms of a shop object, the one of the screen's shape, as the `landscape` keys of its layouts
+/// follow it. The shop is kept between visits, and the screen may turn meanwhile, so it chooses each time the shop
+/// shows, and again when the shape changes.
 class PortraitIapModeActivator final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
@@ -18,8 +20,11 @@ public:
     }
 
 private:
-    void OnEnable() override {
-        const bool portrait = Extentions::IsPortrait();
+    void OnCreate() override { engine::Screen::onResized().Connect(this, &PortraitIapModeActivator::Choose); }
+    void OnEnable() override { Choose(); }
+
+    void Choose() {
+        const bool portrait = !engine::Screen::IsLandscape();
         _portraitObject->SetActive(portrait);
         _landscapeObject->SetActive(!portrait);
     }

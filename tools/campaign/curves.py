@@ -38,9 +38,9 @@ EASED = {
     "Dungeon 15a": 1.2, "Park 15a": 1.2, "Western 15a": 1.2, "Farm2 15a": 1.2, "House2 15a": 1.2,
     "City2 15a": 1.2,
     # Bosses to be beaten on points, lost again and again by swallowing the boss, which the lower rows make easier.
-    "Military 15a": 1.2, "Paris 15a": 1.2,
+    "Military 15a": 1.2, "Paris 15a": 1.2, "Dino 15a": 1.2, "Apocalypse 15a": 1.2,
     # Blocks that the story lost again and again down to the lower rows.
-    "Western 13a": 1.2, "Candy 10a": 1.2, "City2 8a": 1.2}
+    "Western 13a": 1.2, "Candy 10a": 1.2, "City2 8a": 1.2, "Dino 3a": 1.2}
 
 # What side tasks ask for, as a share of par or of the scene's stock.
 SIDE_SHARE_BY_SLOT = {0: 0.25, 4: 0.5, 24: 0.75}

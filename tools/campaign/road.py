@@ -1,5 +1,6 @@
 """The story played in order on one save, through the menus, as a player meets them."""
 
+import random
 import re
 import tempfile
 from collections import Counter
@@ -78,6 +79,36 @@ class Player:
         self.game.do("tap Play")
         self.game.do("until scene Map")
 
+    def open_place(self, location):
+        """The location's card in the places menu, as a player goes to a location other than the one the map shows.
+        A special one that he lacks he buys first."""
+        self.game.do("until state loading == false")
+        self.game.do("dismiss")
+        self.game.do("tap Places")
+        self.game.do("wait 1")
+        self.game.do(f"tap {'Common' if location.is_common else 'Special'}")
+        self.game.do("wait 1")
+        if not location.is_common:
+            self.buy(location)
+        # The card chooses the location, and the map shows it once the menu closes.
+        self.game.do(f'tap "{location.title if location.is_common else location.name + "Card/Body"}"')
+        self.game.do("tap PlacesMenu/Close")
+        self.game.do("until state loading == true 5")
+
+    def buy(self, location):
+        """From its locked card in the places menu, through the shop's sheet, unless it is open already, as the
+        calendar may open one."""
+        if not self.game.ask(f"tap {location.name}Card/Body/LockedState/Shop"):
+            return
+        self.game.do("wait 1.5")
+        self.game.do(f"tap {location.name}Pack/Buy")
+        self.game.do("until shown Confirm 3")
+        self.game.do("wait 0.4")
+        self.game.do("tap Confirm")
+        self.game.do("wait 1")
+        self.game.do("tap ShopWindow/Close")
+        self.game.do("wait 1")
+
     def open_pre_level(self):
         """The map's play button, under whatever the map shows on arrival. Answers the level's title."""
         self.game.do("until state loading == false")
@@ -148,15 +179,43 @@ class Player:
                             passed, match["player"]["score"], best_bot, swallowed, round(match["seconds"]), waited)
 
 
-def play_story(seed, levels, report, overlays=()):
-    """Plays on a new save until so many levels are won, retrying what is lost, and reports every match."""
+def bought_after(seed, common, special):
+    """How many of the common locations a buyer has finished when he buys each special location, drawn for each
+    story: from the first location to the last, each as likely."""
+    draw = random.Random(seed)
+    return {location.name: draw.randint(1, len(common)) for location in special}
+
+
+def next_place(common, special, won, purchases, standing):
+    """Where a player goes on before his next level, when it is not the location that the map shows: a special
+    location that he buys now, or, once that is done, the common location that he stood at before it."""
+    finished = sum(won[location.name] == story.LEVELS for location in common)
+    due = [location for location in special if purchases[location.name] <= finished and not won[location.name]]
+    if due:
+        return due[0]
+    if not standing.is_common and won[standing.name] == story.LEVELS and finished < len(common):
+        return common[finished]
+    return None
+
+
+def play_story(seed, places, levels, report, overlays=()):
+    """Plays the locations on a new save until so many levels are won, retrying what is lost, and reports every
+    match. The common ones come in order; the player buys each special one as `bought_after` draws it, and plays it
+    through."""
+    common = [location for location in places if location.is_common]
+    special = [location for location in places if not location.is_common]
+    purchases = bought_after(seed, common, special)
     with tempfile.TemporaryDirectory(dir=driver.SCRATCH) as saves:
         game = Session(seed, saves, overlays)
         player = Player(game)
         try:
             player.open_map()
-            tries, passed, won, title = Counter(), set(), 0, None
-            while won < levels:
+            tries, passed, won, title, standing = Counter(), set(), Counter(), None, common[0]
+            while sum(won.values()) < levels:
+                place = title is None and next_place(common, special, won, purchases, standing)
+                if place:
+                    player.open_place(place)
+                    standing = place
                 title, match = player.level(title)
                 if (match.location, match.level) in passed:
                     raise Fault(f"the map led back to {match.location} {match.level} once it was won")
@@ -164,7 +223,7 @@ def play_story(seed, levels, report, overlays=()):
                 match.attempt = tries[match.location, match.level]
                 report(match)
                 if match.won:
-                    won += 1
+                    won[match.location] += 1
                     passed.add((match.location, match.level))
                 elif match.attempt == TRIES:
                     raise Fault(f"{match.location} {match.level} was lost {TRIES} times running")

@@ -3,7 +3,7 @@
 import csv
 import dataclasses
 import statistics
-from collections import defaultdict
+from collections import Counter, defaultdict
 
 import report
 import story
@@ -126,11 +126,27 @@ def rivals_above(road, lowest):
 
 
 def ended_early(road):
-    """Where a story stopped before the last level: at one lost too often, or where the map led back."""
-    final = ([location for location in story.locations() if location.is_common][-1].name, story.LEVELS)
+    """Where a story stopped before the others' last level: at one lost too often, or where the map led back."""
+    won = Counter(name for name, match in road.played if match.won)
     last = {name: match for name, match in road.played}
     return [f"{match.location} {match.level} in story {name}" for name, match in last.items()
-            if (match.location, match.level) != final or not match.won]
+            if won[name] < max(won.values()) or not match.won]
+
+
+def purchases(road):
+    """Where each story came to each special location: after the common location that it played last before."""
+    found = []
+    special = {location.name for location in story.locations() if not location.is_common}
+    for name in road.stories:
+        before = None
+        for story_name, match in road.played:
+            if story_name != name:
+                continue
+            if match.location in special and match.level == 1 and match.attempt == 1:
+                found.append(f"{match.location} after {before} at global level {match.difficulty} in story {name}")
+            elif match.location not in special:
+                before = match.location
+    return found
 
 
 def summary(road):
@@ -142,8 +158,9 @@ def summary(road):
     ratio, bot_firsts, swallowing, deaths, rival_matches = rivals_above(road, UPPER)
     lines = [
         "# The story along one save", "",
-        f"Written by `tools/campaign/progress`: {len(road.stories)} stories on fresh seeds, each played in order on one save "
-        f"through the menus, with the adaptive difficulty, rewards and unlocks live and a lost level retried. "
+        f"Written by `tools/campaign/progress`: {len(road.stories)} stories on fresh seeds, each played in order on one "
+        f"save through the menus, with the adaptive difficulty, rewards and unlocks live, a lost level retried and the "
+        f"special locations bought. "
         f"[story.csv](story.csv) gives for each level the tries and the global level on arrival in each story, "
         f"[matches.csv](matches.csv) every match.", "",
         "![Global level and first-try wins along the story](story.svg)", "",
@@ -156,6 +173,8 @@ def summary(road):
         f"- Classic and death matches from global level {UPPER} on ({rival_matches}): the best bot's points over the "
         f"player's on median {'--' if ratio is None else f'{ratio:.2f}'}; first places lost to a bot {bot_firsts}; "
         f"death matches in which a bot swallowed the player {swallowing} of {deaths}.",
+        f"- Special locations, bought after as many common locations as drawn for each story: "
+        f"{'; '.join(purchases(road)) or 'none'}.",
         f"- Locations spent wholly at the top or bottom row: {'; '.join(pinned(road)) or 'none'}.", "",
         "| Locations | Won at the first try | Levels with more than two tries | Most tries | Levels |",
         "|---|---|---|---|---|", *group_rows(road), "",
@@ -205,9 +224,9 @@ def chart(road):
     points = []
     for (location, level), by_story in road.tries.items():
         arrivals = [matches[0].difficulty for matches in by_story.values()]
-        index = slots[location] * story.LEVELS + level - 1
-        points.append(f"{x(index + 0.5):.1f},{y_level(statistics.mean(arrivals)):.1f}")
-    parts.append(f'<polyline points="{" ".join(points)}" fill="none" stroke="#e2492f" stroke-width="2"/>')
+        points.append((slots[location] * story.LEVELS + level - 1, statistics.mean(arrivals)))
+    line = " ".join(f"{x(index + 0.5):.1f},{y_level(level):.1f}" for index, level in sorted(points))
+    parts.append(f'<polyline points="{line}" fill="none" stroke="#e2492f" stroke-width="2"/>')
     return "\n".join(parts) + "\n</svg>\n"
 
 

@@ -96,6 +96,8 @@ class Location:
     # What a player has at least on arriving. A special location can be bought at any time.
     stars: int
     is_common: bool
+    # The name that its card and its map show, in English.
+    title: str
 
     @property
     def story(self):
@@ -130,8 +132,9 @@ class Location:
 
 @functools.cache
 def locations():
+    names = yaml.safe_load((ROOT / "data/text/locations.yaml").read_text())
     return [Location(slot, entry["locationType"], entry["sceneId"], entry.get("starsToUnlock", 0),
-                     entry.get("cardType") != "Special")
+                     entry.get("cardType") != "Special", names[f"Locations/{entry['sceneLocalizeName']}"]["en"])
             for slot, entry in enumerate(catalogue("GlobalData")["maps"])]
 
 

@@ -12,7 +12,7 @@
 namespace nebrix {
 
 int BaseSpinButton::HardSpinPrice() {
-    return std::max(RSPrefs::GetInt(RemoteKeysContainer::thirdRouletteSpinPriceHard), 0);
+    return RSPrefs::GetInt(RemoteKeysContainer::thirdRouletteSpinPriceHard);
 }
 
 void BaseSpinButton::Describe(engine::Fields& fields) {

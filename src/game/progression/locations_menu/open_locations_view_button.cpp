@@ -6,12 +6,14 @@
 #include "game/progression/locations_menu/locations_view.h"
 #include "game/progression/reset/refresh_location_menu.h"
 #include "game/progression/store/maps_data_base.h"
+#include "game/ui/badges/new_item_badges.h"
 #include "game/ui/menus/ui_overlays_controller.h"
 
 namespace nebrix {
 namespace {
 
-/// A mark while a newly opened location waits, and a label until the special cards have been seen.
+/// A mark while a newly opened location waits, and a label until the special cards have been seen. The mark stands
+/// aside while the map's summary of opened places says as much.
 class LocationsWarningView final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
@@ -20,13 +22,24 @@ public:
     }
 
     void UpdateView() {
-        _warning->SetActive(LocationsCardsView::IsHaveNewOpenedLocation());
+        _isWarningDue = LocationsCardsView::IsHaveNewOpenedLocation();
+        ShowWarning();
         _newLabel->SetActive(MapNavigationPrefs::LoadIsNeverOpenedSpecialCategory());
     }
-    void HideWarning() { _warning->SetActive(false); }
+    void HideWarning() {
+        _isWarningDue = false;
+        ShowWarning();
+    }
 
 private:
+    void ShowWarning() {
+        const CheckNewLocations* summary = CheckNewLocations::checkNewLocations();
+        _warning->SetActive(_isWarningDue && !(summary && summary->IsSummaryShown()));
+    }
+
     void OnStart() override {
+        if (CheckNewLocations* summary = CheckNewLocations::checkNewLocations())
+            summary->onSummaryChanged.Connect(this, &LocationsWarningView::ShowWarning);
         UpdateView();
         for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
             MapsDataBase::GetMap(mapId).isOpen.onChange.Connect(this, [this](bool isOpen) {
@@ -43,6 +56,7 @@ private:
 
     engine::Ref<engine::Node> _warning;
     engine::Ref<engine::Node> _newLabel;
+    bool _isWarningDue = false;
 };
 ENGINE_COMPONENT(LocationsWarningView);
 

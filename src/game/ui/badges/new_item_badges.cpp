@@ -172,6 +172,7 @@ void CheckNewItems::FindNewItems() {
     _hideSummary.Stop();
     if (isAnyNew) {
         _alarmObject->SetActive(true);
+        onSummaryChanged.Emit();
     } else {
         _hideSummary = StartRoutine(HideSummary());
     }
@@ -216,6 +217,7 @@ engine::Routine CheckNewItems::FindAfterFirstFrame() {
 engine::Routine CheckNewItems::HideSummary() {
     co_await engine::Seconds(_hideDelay);
     _alarmObject->SetActive(false);
+    onSummaryChanged.Emit();
 }
 
 }  // namespace nebrix

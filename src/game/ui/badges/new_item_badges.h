@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace nebrix {
@@ -34,7 +35,11 @@ public:
     /// The map's page shows (0), or a screen of its items over it (1), which switches the items' own badges on.
     static void SelectMenuState(int state);
 
+    /// The summary badge has shown or hidden.
+    engine::Signal<> onSummaryChanged;
+
     void Describe(engine::Fields& fields) override;
+    bool IsSummaryShown() const { return _alarmObject->activeSelf(); }
     void FindNewItems();
 
 protected:

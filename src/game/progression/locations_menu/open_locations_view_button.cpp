@@ -12,8 +12,9 @@
 namespace nebrix {
 namespace {
 
-/// A mark while a newly opened location waits, and a label until the special cards have been seen. The mark stands
-/// aside while the map's summary of opened places says as much.
+/// A mark while a newly opened location waits, and a label until the special cards have been seen. The button wears
+/// one mark at a time, the most pressing: the map's summary of opened places, then the waiting location's mark, then
+/// the label.
 class LocationsWarningView final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override {
@@ -23,23 +24,26 @@ public:
 
     void UpdateView() {
         _isWarningDue = LocationsCardsView::IsHaveNewOpenedLocation();
-        ShowWarning();
-        _newLabel->SetActive(MapNavigationPrefs::LoadIsNeverOpenedSpecialCategory());
+        _isNewLabelDue = MapNavigationPrefs::LoadIsNeverOpenedSpecialCategory();
+        ShowMarks();
     }
     void HideWarning() {
         _isWarningDue = false;
-        ShowWarning();
+        ShowMarks();
     }
 
 private:
-    void ShowWarning() {
+    void ShowMarks() {
         const CheckNewLocations* summary = CheckNewLocations::checkNewLocations();
-        _warning->SetActive(_isWarningDue && !(summary && summary->IsSummaryShown()));
+        const bool isSummaryShown = summary && summary->IsSummaryShown();
+        const bool isWarningShown = _isWarningDue && !isSummaryShown;
+        _warning->SetActive(isWarningShown);
+        _newLabel->SetActive(_isNewLabelDue && !isSummaryShown && !isWarningShown);
     }
 
     void OnStart() override {
         if (CheckNewLocations* summary = CheckNewLocations::checkNewLocations())
-            summary->onSummaryChanged.Connect(this, &LocationsWarningView::ShowWarning);
+            summary->onSummaryChanged.Connect(this, &LocationsWarningView::ShowMarks);
         UpdateView();
         for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
             MapsDataBase::GetMap(mapId).isOpen.onChange.Connect(this, [this](bool isOpen) {
@@ -57,6 +61,7 @@ private:
     engine::Ref<engine::Node> _warning;
     engine::Ref<engine::Node> _newLabel;
     bool _isWarningDue = false;
+    bool _isNewLabelDue = false;
 };
 ENGINE_COMPONENT(LocationsWarningView);
 

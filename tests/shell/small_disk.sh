@@ -11,9 +11,9 @@ if ! unshare --user --map-root-user --mount sh -c 'mount -t tmpfs tmpfs /mnt' 2>
     echo "skipped: this kernel lets no user namespace mount a small disk"
     exit 0
 fi
-unshare --user --map-root-user --mount bash -s "$drive" "$work" <<'INSIDE' || exit 1
+unshare --user --map-root-user --mount bash -s "$drive" "$work" "$(realpath "$(dirname "$0")/read_only_notice.play")" <<'INSIDE' || exit 1
 set -u
-drive=$1 work=$2 disk=$2/disk
+drive=$1 work=$2 disk=$2/disk notice=$3
 mkdir "$disk" && mount -t tmpfs -o size=64m tmpfs "$disk" || exit 1
 echo "wait 2" | "$drive" --save-dir "$disk/save" --profile returning >/dev/null 2>&1
 free=$(df -k --output=avail "$disk" | tail -1)
@@ -31,8 +31,8 @@ wait 1
 PLAY
 cp -r "$disk/save" "$work/roomy"
 
-# With no room at all the player is told at once, again on the next screen, and the notice goes as soon as there is
-# room again.
+# With no room at all the player is told at once, and the notice stays through the next screen; it goes in the first
+# frame that saves once there is room again.
 dd if=/dev/zero of="$disk/more" bs=1k count=400 2>/dev/null
 coproc game { "$drive" --save-dir "$disk/save" 2>"$work/fuller.log"; }
 ask() {
@@ -44,24 +44,22 @@ ask 'expect-error "Cannot "'
 ask 'until scene Start'
 ask 'until shown "Progress cannot be saved" 10'
 ask 'until shown "The disk is full. Free some space to go on saving."'
-ask 'until gone "Progress cannot be saved" 10'
+ask 'wait 8'
 ask 'tap Play'
 ask 'until scene Map'
-ask 'until shown "Progress cannot be saved" 5'
+ask 'ui'
+ask 'expect texts.text has "Progress cannot be saved"'
 rm "$disk/more"
-ask 'until gone "Progress cannot be saved" 2'
+ask 'until gone "Progress cannot be saved" 0.5'
 exec {game[1]}>&-
 wait
 
 rm "$disk/filler"
+echo "wait 2" | "$drive" --save-dir "$disk/wide" --profile returning --size 960x540 >/dev/null 2>&1
 mount -o remount,ro "$disk"
-"$drive" --save-dir "$disk/save" >"$work/read_only.out" 2>"$work/read_only.log" <<'PLAY'
-expect-error "Cannot "
-expect-error "Could not resolve all dependencies"
-until shown "The save folder cannot be written." 10
-level 0 2
-play 30
-PLAY
+for save in "save --size 540x960" "wide --size 960x540"; do
+    "$drive" --save-dir "$disk/"$save "$notice" >>"$work/read_only.out" 2>>"$work/read_only.log"
+done
 exit 0
 INSIDE
 

@@ -169,7 +169,20 @@ Json ScreenReader::DescribePlace(std::string_view target) const {
     const int x = rect[0], y = rect[1], width = rect[2], height = rect[3];
     Json place = {{"rect", rect}, {"right", x + width}, {"bottom", y + height}};
     if (shown.node->Get<Label>()) place["textRect"] = PixelsOf(DrawnText(shown));
+    place["covers"] = Covered(shown);
     return place;
+}
+
+std::vector<std::string> ScreenReader::Covered(const Shown& over) const {
+    std::vector<std::string> covered;
+    const Rect box = over.rect->worldRect().Grown(-kTolerance);
+    for (const auto& [shown, point] : Controls()) {
+        const bool behind = shown < &over;
+        const bool nested = shown->node->IsWithin(*over.node) || over.node->IsWithin(*shown->node);
+        if (behind && !nested && HasFixedPlace(*shown) && box.Overlaps(shown->rect->worldRect()))
+            covered.push_back(shown->node->Path());
+    }
+    return covered;
 }
 
 Json ScreenReader::DescribeTexts() const {

@@ -31,7 +31,8 @@ public:
 
     std::vector<Reachable> Controls() const;
     /// The front-most such node's `rect` in pixels, with its `right` and `bottom` edges; for a label also the
-    /// `textRect` of its lines as drawn, whose height tells the size that they were fitted to.
+    /// `textRect` of its lines as drawn, whose height tells the size that they were fitted to; and the controls behind
+    /// it that it `covers`, those that a tap would reach and that hold a place of their own.
     Json DescribePlace(std::string_view target) const;
     Json DescribeTexts() const;
     Json DescribeControls() const;
@@ -44,6 +45,7 @@ public:
 
 private:
     bool IsBehind(const engine::Node* node, const Shown& shown) const;
+    std::vector<std::string> Covered(const Shown& over) const;
 
     std::vector<Shown> _shown;
 };

@@ -1,44 +1,50 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/routine.h"
-#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "platform/preferences.h"
 
 namespace engine {
+class CanvasGroup;
 class Label;
-}
+}  // namespace engine
 
 namespace nebrix {
 
-/// Above every scene: as the game finds that it cannot store what it holds, a notice that says so and why. It slides
-/// in once for each time that saving fails, and again on each new scene while it still fails; it goes after a while,
-/// or as soon as saving works again.
+/// Above the screens and below their forms: while the game cannot store what it holds, a small notice that says so
+/// and why. It appears once when saving starts to fail, stays while it fails, and goes in the first frame in which
+/// saving works again. It lies at the centre of the latest `SaveProblemSpot` that shows, clear of that screen's
+/// controls; a form that opens lies over it.
 class SaveProblemNotice final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// Above every scene, for the whole run.
+    /// For the whole run.
     static void Create();
 
 private:
     void OnStart() override;
-    engine::Routine Watch();
-    engine::Routine ShowAndHold(platform::SaveProblem problem);
-    void Slide(bool in);
+    void OnUpdate() override;
+    void Tell(platform::SaveProblem problem);
+    void FollowSpot();
 
     engine::Ref<engine::Label> _reason;
-    /// How often the stores are asked, in real seconds.
-    float _checkSeconds = 0.5f;
-    float _holdSeconds = 6;
-    /// Above the screen's edge, where it waits.
-    float _hiddenY = 200;
-    float _shownY = 0;
-    /// What the player has been told of, until saving works again.
+    engine::Ref<engine::CanvasGroup> _group;
+    /// What the player is being told of; None while saving works.
     platform::SaveProblem _told = platform::SaveProblem::None;
-    /// Where the player was told.
-    int _toldScene = engine::Scenes::kNone;
-    engine::RoutineHandle _showing;
+    engine::Tween _glide;
+    engine::Vec3 _glideTarget{0};
+};
+
+/// Where a screen has room for the save-problem notice. The latest that shows holds it.
+class SaveProblemSpot final : public engine::Component {
+public:
+    /// Null when none shows.
+    static const SaveProblemSpot* Current();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace nebrix

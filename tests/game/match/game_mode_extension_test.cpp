@@ -25,8 +25,6 @@ TEST(GameModeExtension, ATutorialOrderIsFiveTutorialModes) {
     }
     order[2].mode = Classic;
     EXPECT_TRUE(parse(order).empty());
-
-    harness::ExpectError("tutorial order");
     EXPECT_TRUE(GameModeExtension::ConvertStringToTutorialOrder("<broken", {}).empty());
 }
 

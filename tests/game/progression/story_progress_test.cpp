@@ -292,9 +292,14 @@ TEST_F(ShortStory, FetchedPricesApplyAndAreStored) {
     EXPECT_EQ(Files::GetString("Data", "29"), prices);
 }
 
-TEST_F(ShortStory, OneBadRemotePriceRejectsThemAll) {
+TEST_F(ShortStory, OneBadRemotePriceRejectsThemAllAndIsNamed) {
+    std::string logged;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel, std::string_view message) { logged = message; });
     Files::SetKey("Data", "29", R"(<Prices><Park price="7" /><Moon price="1" /></Prices>)");
     EXPECT_NE(Maps::GetMapUnlockHardCost(3), 7);
+    engine::Log::RemoveHook(hook);
+    EXPECT_THAT(logged, testing::HasSubstr("of 'unlockLocationPrice' names no location 'Moon'; the game keeps the "
+                                           "catalogue's prices"));
 }
 
 TEST_F(ShortStory, ANegativeRemotePriceRejectsThemAllAndIsNamed) {

@@ -79,6 +79,18 @@ bool IsAccepted(const RemoteKey& key, double value) {
     return RSController::IsInRange(key, value, DefaultOf(key).empty() ? "0" : DefaultOf(key));
 }
 
+/// Once for each text, since some keys are read at every match.
+void WarnOnce(const std::string& text) {
+    static engine::UntilShutdown<std::set<std::string>> warned;
+    if (warned.Get().insert(text).second) engine::Log::Warning("{}", text);
+}
+
+/// A fetched text may be of any length; the log keeps its start.
+std::string Shortened(std::string_view text) {
+    constexpr size_t kMostShown = 80;
+    return text.size() <= kMostShown ? std::string(text) : fmt::format("{}...", text.substr(0, kMostShown));
+}
+
 bool IsCacheStale(std::string_view key) {
     return !Prefs().HasKey(key) ||
            (IsInitialized() && RemoteConfig::lastFetchStatus() == platform::FetchStatus::Success);
@@ -134,14 +146,29 @@ bool RSController::RSGetRemoteBool(const RemoteKey& key) {
 
 bool RSController::IsInRange(const RemoteKey& key, double value, std::string_view kept, std::string_view part) {
     if (key.Accepts(value)) return true;
-    // Once, since some keys are read at every match.
-    static engine::UntilShutdown<std::set<std::string>> warned;
     const std::string named = part.empty() ? fmt::format("'{}'", key.name) : fmt::format("'{}' ({})", key.name, part);
-    if (const std::string text = fmt::format("{} of {}", value, named); warned.Get().insert(text).second) {
-        engine::Log::Warning("The remote value {} is outside {} to {}; the game keeps {}", text, key.min, key.max,
-                             kept);
-    }
+    WarnOnce(fmt::format("The remote value {} of {} is outside {} to {}; the game keeps {}", value, named, key.min,
+                         key.max, kept));
     return false;
+}
+
+void RSController::WarnOfValue(const RemoteKey& key, std::string_view value, std::string_view problem,
+                               std::string_view kept) {
+    WarnOnce(
+        fmt::format("The remote value '{}' of '{}' {}; the game keeps {}", Shortened(value), key.name, problem, kept));
+}
+
+std::optional<std::string> RSController::FindOrderProblem(std::span<const std::string> ids, int count,
+                                                          std::string_view what) {
+    std::vector<bool> seen(static_cast<size_t>(std::max(count, 0)));
+    for (const std::string& text : ids) {
+        const std::optional<int> id = engine::ParseInt(text);
+        if (!id) return fmt::format("holds '{}', which is no {}", Shortened(text), what);
+        if (*id < 0 || *id >= count) return fmt::format("names no {} {}", what, *id);
+        if (seen[static_cast<size_t>(*id)]) return fmt::format("names {} {} twice", what, *id);
+        seen[static_cast<size_t>(*id)] = true;
+    }
+    return std::nullopt;
 }
 
 int RSPrefs::GetInt(const RemoteKey& key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,14 @@ public:
     /// Whether a number that the key brings lies in its range. One outside it is named in the log, once for each
     /// value, with what the game keeps instead; `part` tells which number of a value that holds several.
     static bool IsInRange(const RemoteKey& key, double value, std::string_view kept, std::string_view part = {});
+    /// Names in the log, once for each value, a remote value that the game repairs or sets aside, what is wrong
+    /// with it and what the game keeps instead.
+    static void WarnOfValue(const RemoteKey& key, std::string_view value, std::string_view problem,
+                            std::string_view kept);
+    /// What is wrong with a remote list of ids such as "2_0_1", in which each id lies below `count` and comes once;
+    /// nothing when nothing is. `what` names an id: "location".
+    static std::optional<std::string> FindOrderProblem(std::span<const std::string> ids, int count,
+                                                       std::string_view what);
 };
 
 /// Remote values that are kept in the preferences, so that one received once stays in force while fetches fail. A

@@ -24,7 +24,11 @@ void EnergySettingsContainer::Describe(engine::Fields& fields) {
 
 int EnergySettingsContainer::GetMinutesToReset() const {
     const int remote = RSController::RSGetRemoteInt(RemoteKeysContainer::energyFillTime);
-    if (EnergyPrefs::HasTimeToReset()) return EnergyPrefs::LoadMinutesToReset(remote);
+    // A time kept by an earlier release, before the range held, gives way.
+    if (EnergyPrefs::HasTimeToReset()) {
+        const int kept = EnergyPrefs::LoadMinutesToReset(remote);
+        if (RemoteKeysContainer::energyFillTime.Accepts(kept)) return kept;
+    }
     EnergyPrefs::SaveMinutesToReset(remote);
     return remote;
 }

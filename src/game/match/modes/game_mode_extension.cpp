@@ -1,7 +1,8 @@
 #include "game/match/modes/game_mode_extension.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/enum.h"
-#include "engine/base/log.h"
 #include "game/core/remote/rs_controller.h"
 #include "game/match/modes/tutorial/tutorial_modes_container.h"
 
@@ -11,6 +12,7 @@ namespace {
 using enum GameModeTypes;
 
 constexpr size_t kTutorialLevels = 5;
+constexpr std::string_view kOwnOrder = "the tutorial's own order";
 
 struct Family {
     GameModeTypes first;
@@ -104,23 +106,25 @@ std::string GameModeExtension::ConvertTutorialOrderToString(const TutorialOrder&
 TutorialOrder GameModeExtension::ConvertStringToTutorialOrder(std::string_view text,
                                                               const TutorialOrder& defaultOrder) {
     if (text.empty()) return defaultOrder;
-    const auto element = engine::XmlElement::Parse(text);
-    if (!element) {
-        engine::Log::Error("The tutorial order is not well formed: {}", text);
+    const auto refuse = [&](std::string_view problem) {
+        RSController::WarnOfValue(RemoteKeysContainer::tutorialModesOrder, text, problem, kOwnOrder);
         return defaultOrder;
-    }
+    };
+    const auto element = engine::XmlElement::Parse(text);
+    if (!element) return refuse("is not well formed");
     TutorialOrder order;
     for (const engine::XmlElement& level : element->children) {
         const auto mode = engine::ParseEnum<GameModeTypes>(level.name);
+        if (!mode || !kTutorial.Has(*mode)) return refuse(fmt::format("names no tutorial mode '{}'", level.name));
         const auto time = level.Int("time");
-        if (!mode || !kTutorial.Has(*mode) || !time) return defaultOrder;
-        if (!RSController::IsInRange(RemoteKeysContainer::tutorialModesOrder, *time, "the tutorial's own order",
-                                     level.name)) {
+        if (!time) return refuse(fmt::format("gives {} no whole time", level.name));
+        if (!RSController::IsInRange(RemoteKeysContainer::tutorialModesOrder, *time, kOwnOrder, level.name))
             return defaultOrder;
-        }
         order.push_back({*mode, *time});
     }
-    return order.size() == kTutorialLevels ? order : defaultOrder;
+    if (order.size() != kTutorialLevels)
+        return refuse(fmt::format("lists {} of the {} levels", order.size(), kTutorialLevels));
+    return order;
 }
 
 }  // namespace nebrix

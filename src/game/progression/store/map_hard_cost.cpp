@@ -1,6 +1,7 @@
 // The gem prices of the locations.
 
-#include "engine/base/log.h"
+#include <fmt/format.h>
+
 #include "engine/base/xml.h"
 #include "engine/host/application.h"
 #include "game/core/files/player_data_files.h"
@@ -26,23 +27,25 @@ struct MapHardCostDataContainer final : engine::Record {
 
 ENGINE_RECORD(MapHardCostDataContainer);
 
+constexpr std::string_view kKept = "the catalogue's prices";
+
+Prices Refuse(const std::string& text, std::string_view problem) {
+    RSController::WarnOfValue(RemoteKeysContainer::unlockNextLocation, text, problem, kKept);
+    return {};
+}
+
 /// Reads <Prices><Farm price="150" /></Prices>. One bad child rejects them all.
 Prices ParsePrices(const std::string& text) {
     if (text.empty()) return {};
     const auto root = engine::XmlElement::Parse(text);
-    if (!root) {
-        engine::Log::Error("The remote location prices are not well formed");
-        return {};
-    }
+    if (!root) return Refuse(text, "is not well formed");
     Prices prices;
     for (const engine::XmlElement& child : root->children) {
         const auto location = engine::ParseEnum<Locations>(child.name);
+        if (!location) return Refuse(text, fmt::format("names no location '{}'", child.name));
         const auto price = child.Int("price");
-        if (!location || !price) return {};
-        if (!RSController::IsInRange(RemoteKeysContainer::unlockNextLocation, *price, "the catalogue's prices",
-                                     child.name)) {
-            return {};
-        }
+        if (!price) return Refuse(text, fmt::format("gives {} no whole price", child.name));
+        if (!RSController::IsInRange(RemoteKeysContainer::unlockNextLocation, *price, kKept, child.name)) return {};
         if (!prices.Contains(*location)) prices[*location] = *price;
     }
     return prices;

@@ -1,5 +1,7 @@
 #include "game/progression/store/old_maps_loader.h"
 
+#include <fmt/ranges.h>
+
 #include <numeric>
 
 #include "engine/base/random.h"
@@ -87,6 +89,27 @@ void OpenFirstSlot() {
     }
 }
 
+std::vector<int> RepairedOrder(std::string_view text, int count) {
+    std::vector<int> order = ParseOrder(text, count);
+    for (int round = 0; round < count; ++round) {
+        const auto duplicate = CheckDuplicate(order);
+        if (!duplicate) return order;
+        order[*duplicate] = *duplicate;
+        if (const auto next = CheckDuplicate(order)) order[*next] = FindUnused(order);
+    }
+    return GetDefaultOrder(count);
+}
+
+/// A text that lists fewer locations than there are is as the game means it; one with anything else wrong is named.
+void WarnOfRepairs(std::string_view text, const std::vector<int>& order) {
+    const std::vector<std::string> ids = engine::Split(text, '_');
+    const auto problem = RSController::FindOrderProblem(ids, static_cast<int>(order.size()), "location");
+    if (problem) {
+        RSController::WarnOfValue(RemoteKeysContainer::locationsOrder, text, *problem,
+                                  fmt::format("{}", fmt::join(order, "_")));
+    }
+}
+
 }  // namespace
 
 engine::Routine OldMapsLoader::LoadMapsAsync() {
@@ -111,15 +134,9 @@ engine::Routine OldMapsLoader::LoadMapsAsync() {
 
 std::vector<int> MapsDataConverter::GetRemoteOrder(std::string_view text, int count) {
     if (text.empty()) return GetDefaultOrder(count);
-
-    std::vector<int> order = ParseOrder(text, count);
-    for (int round = 0; round < count; ++round) {
-        const auto duplicate = CheckDuplicate(order);
-        if (!duplicate) return order;
-        order[*duplicate] = *duplicate;
-        if (const auto next = CheckDuplicate(order)) order[*next] = FindUnused(order);
-    }
-    return GetDefaultOrder(count);
+    std::vector<int> order = RepairedOrder(text, count);
+    WarnOfRepairs(text, order);
+    return order;
 }
 
 void MapsDataConverter::SwapRewardData(std::span<MapData> locations, const std::vector<int>& order) {

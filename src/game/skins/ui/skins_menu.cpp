@@ -1,6 +1,6 @@
 #include "game/skins/ui/skins_menu.h"
 
-#include <numeric>
+#include <fmt/format.h>
 
 #include "engine/data/codecs.h"
 #include "engine/tween/motions.h"
@@ -86,13 +86,19 @@ std::vector<int> SkinsMenu::ViewOrder() {
     const AdditionalSettingsContainer& settings = App::settingsContainer();
     if (settings.isLocalSkinsOrder) return settings.skinsViewOrder;
 
-    std::vector<int> remote;
-    for (const std::string& part : engine::Split(RSPrefs::GetString(RemoteKeysContainer::skinsViewOrder), '_')) {
-        remote.push_back(engine::ParseInt(part).value_or(SkinsDataBase::kNoSkin));
+    const std::string text = RSPrefs::GetString(RemoteKeysContainer::skinsViewOrder);
+    if (text.empty()) return settings.skinsViewOrder;
+    const std::vector<std::string> ids = engine::Split(text, '_');
+    const int count = static_cast<int>(App::skinsData().data.size());
+    std::optional<std::string> problem = RSController::FindOrderProblem(ids, count, "skin");
+    if (!problem && std::ssize(ids) != count) problem = fmt::format("lists {} of the {} skins", ids.size(), count);
+    if (problem) {
+        RSController::WarnOfValue(RemoteKeysContainer::skinsViewOrder, text, *problem, "the skins' own order");
+        return settings.skinsViewOrder;
     }
-    std::vector<int> everyId(App::skinsData().data.size());
-    std::iota(everyId.begin(), everyId.end(), 0);
-    return std::ranges::is_permutation(remote, everyId) ? remote : settings.skinsViewOrder;
+    std::vector<int> order;
+    for (const std::string& id : ids) order.push_back(*engine::ParseInt(id));
+    return order;
 }
 
 void SkinsMenu::Describe(engine::Fields& fields) {

@@ -1,6 +1,9 @@
 // Buttons that lead out of the game. The remote configuration decides which of them show.
 
+#include <fmt/format.h>
+
 #include "engine/base/random.h"
+#include "engine/base/text_format.h"
 #include "engine/data/codecs.h"
 #include "engine/scene/node.h"
 #include "game/core/remote/remote_keys_container.h"
@@ -88,13 +91,20 @@ private:
         }
     }
 
+    /// The ids are separated by commas. One that is no number, or below 0, excludes nothing and is named in the log.
     std::vector<engine::Node*> AllowedApps() const {
         std::vector<engine::Node*> apps = node().children();
-        for (const std::string& excluded :
-             engine::Split(RSController::RSGetRemoteString(Remote::crossExcludeIds), ',')) {
-            std::erase_if(apps, [&](engine::Node* app) {
-                return app->Require<CrossPromoButton>().id() == engine::ParseInt(excluded);
-            });
+        const std::string text = RSController::RSGetRemoteString(Remote::crossExcludeIds);
+        for (const std::string& part : engine::Split(text, ',')) {
+            const std::string_view id = engine::Trim(part);
+            if (id.empty()) continue;
+            const std::optional<int> excluded = engine::ParseInt(id);
+            if (!excluded || *excluded < 0) {
+                RSController::WarnOfValue(Remote::crossExcludeIds, text,
+                                          fmt::format("holds '{}', which is no application", id), "the others");
+                continue;
+            }
+            std::erase_if(apps, [&](engine::Node* app) { return app->Require<CrossPromoButton>().id() == *excluded; });
         }
         return apps;
     }

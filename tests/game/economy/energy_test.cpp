@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/base/time.h"
 #include "game/core/state/application_controller.h"
 #include "game/economy/energy/energy_prefs.h"
@@ -47,6 +49,32 @@ TEST(Energy, ASurplusIsKeptButDoesNotReturn) {
 TEST(Energy, RaisingTheMaximumAddsTheDifference) {
     GameEnergy::ChangeMaxEnergy(8);
     EXPECT_EQ(EnergyPrefs::LoadCount(), 8);
+}
+
+class RaiseTakenBack : public testing::TestWithParam<std::pair<int, int>> {};
+
+// A refund takes back the raise of the maximum and as many units, but none that were spent: the count stops at none,
+// and the unit that was on its way comes when it would have.
+TEST_P(RaiseTakenBack, TakesItsUnitsDownToNoneAndLeavesTheNextUnitOnTime) {
+    const auto [spent, left] = GetParam();
+    GameEnergy::ChangeMaxEnergy(8);
+    for (int unit = 0; unit < spent; ++unit) GameEnergy::LoseEnergy();
+    const auto nextUnit = GameEnergy::NextUnitTime();
+    GameEnergy::TakeBackMaxEnergy(5);
+    EXPECT_EQ(EnergyPrefs::getMaxEnergy(), 5);
+    EXPECT_EQ(EnergyPrefs::LoadCount(), left);
+    EXPECT_EQ(GameEnergy::NextUnitTime(), nextUnit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Energy, RaiseTakenBack, testing::Values(std::pair(0, 5), std::pair(2, 3), std::pair(7, 0)));
+
+TEST(Energy, ARaiseOfTheMaximumTakenBackWhileEnergyIsOffDoesNotReturnWithIt) {
+    GameEnergy::ChangeMaxEnergy(8);
+    GameEnergy::BuyUnlimited();
+    GameEnergy::TakeBackMaxEnergy(5);
+    GameEnergy::ConfiscateUnlimited();
+    EXPECT_EQ(EnergyPrefs::getMaxEnergy(), 5);
+    EXPECT_EQ(EnergyPrefs::LoadCount(), 5);
 }
 
 TEST(Energy, AnUnreadableTimerCountsAsAbsent) {

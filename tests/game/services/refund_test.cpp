@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -7,9 +8,12 @@
 
 #include "engine/base/enum.h"
 #include "game/boosters/boosters_controller.h"
+#include "game/core/state/application_controller.h"
 #include "game/services/ads/game_ads.h"
 #include "game/services/shop/products/buy_handler.h"
+#include "game/services/shop/products/purchase_grant.h"
 #include "game/services/vip/vip_package_handler.h"
+#include "game/skins/skins_data_base.h"
 #include "platform/preferences.h"
 #include "support/story.h"
 
@@ -112,6 +116,61 @@ INSTANTIATE_TEST_SUITE_P(Refund, PassCompensation,
                                          PassHistory{"SkinBefore", {"NoAds", "Frost", "VIP"}, "Frost", false, 1},
                                          PassHistory{"OlderSave", {"NoAds", "Frost", "VIP"}, "Frost", true, 3}),
                          [](const testing::TestParamInfo<PassHistory>& info) { return std::string(info.param.name); });
+
+BaseSkin& Frost() {
+    return ApplicationController::skinsData().skin(VIPPackageHandler::skinId);
+}
+
+void OpenFrostAt(int level) {
+    Frost().skinType = SkinType::Opened;
+    Frost().level = level;
+}
+
+/// The pass's purchase as an earlier version of the game noted it, before it noted the levels that it raised skins by.
+void ForgetRaisedLevels() {
+    const std::string& productId = BuyHandler::Named("VIP").productId();
+    PurchaseGrant grant = PurchaseLedger::Load(productId).back();
+    grant.skinLevels.clear();
+    platform::Prefs().SetString("Granted_" + productId, grant.ToText() + "\n");
+}
+
+struct FrostHistory {
+    const char* name;
+    /// How the player came by Frost before the pass.
+    std::function<void()> before;
+    /// What happened while the pass was held.
+    std::function<void()> meanwhile;
+    bool isOpenAfter;
+    int levelAfter;
+};
+
+class FrostUnderThePass : public testing::TestWithParam<FrostHistory> {};
+
+// The pass raises a Frost that the player has to the level before its ability. A refund takes back what the pass gave
+// and no more: the levels that it raised the skin by, or the skin that it opened; a bought Frost keeps what its own
+// purchase gave.
+TEST_P(FrostUnderThePass, ARefundTakesBackWhatThePassGaveOfIt) {
+    const FrostHistory& history = GetParam();
+    harness::LoadStory();
+    history.before();
+    ASSERT_TRUE(BuyHandler::Named("VIP").Purchase(true));
+    ASSERT_EQ(Frost().level, 4);
+    history.meanwhile();
+    Refund("VIP");
+    EXPECT_EQ(Frost().skinType == SkinType::Opened, history.isOpenAfter);
+    EXPECT_EQ(Frost().level, history.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refund, FrostUnderThePass,
+    testing::Values(FrostHistory{"Closed", [] {}, [] {}, false, 0},
+                    FrostHistory{"OpenedByPlay", [] { OpenFrostAt(0); }, [] {}, true, 0},
+                    FrostHistory{"OpenedByPlayAtLevel2", [] { OpenFrostAt(2); }, [] {}, true, 2},
+                    FrostHistory{"OpenedByPlayAndEvolvedSince", [] { OpenFrostAt(0); }, [] { Frost().level = 5; }, true,
+                                 1},
+                    FrostHistory{"Bought", [] { BuyHandler::Named("Frost").Purchase(true); }, [] {}, true, 4},
+                    FrostHistory{"OpenedByPlayUnderAnOlderPass", [] { OpenFrostAt(0); }, ForgetRaisedLevels, true, 4}),
+    [](const testing::TestParamInfo<FrostHistory>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nebrix

@@ -111,6 +111,23 @@ void GameEnergy::ChangeMaxEnergy(int maximum) {
     AddEnergy(gain);
 }
 
+void GameEnergy::TakeBackMaxEnergy(int maximum) {
+    if (IsEnable()) CreditDueUnits();
+    const int raise = EnergyPrefs::getMaxEnergy() - maximum;
+    if (raise <= 0) return;
+    const int count = EnergyPrefs::LoadCount();
+    const std::optional<engine::DateTime> nextUnit =
+        EnergyPrefs::TryLoadTimeToReset() ? NextUnitTime() : std::optional<engine::DateTime>();
+    const int left = std::max(count - raise, std::min(count, 0));
+    EnergyPrefs::ChangeMaxEnergy(maximum);
+    EnergyPrefs::SaveCount(left);
+    if (const int missing = maximum - left; missing > 0)
+        EnergyPrefs::SaveTimeToReset(nextUnit.value_or(Clock::Now() + RefillPeriod()) + RefillPeriod() * (missing - 1));
+    else
+        EnergyPrefs::RemoveTimeToReset();
+    UpdateViews();
+}
+
 void GameEnergy::Refill() {
     EnergyPrefs::RemoveTimeToReset();
     EnergyPrefs::SaveCount(EnergyPrefs::getMaxEnergy());

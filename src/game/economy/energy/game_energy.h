@@ -33,6 +33,9 @@ public:
     static void AddEnergy(int amount);
     static void SetEnergy(int count);
     static void ChangeMaxEnergy(int maximum);
+    /// A refund takes back a raise of the maximum to `maximum`, also while energy is off, and as many units as the
+    /// raise gave, down to none at most; the next unit keeps its time.
+    static void TakeBackMaxEnergy(int maximum);
     /// Fills up to the maximum and ends the refill.
     static void Refill();
 

@@ -64,7 +64,8 @@ void TakeBack(const PurchaseGrant& grant, const std::string& productId) {
         else
             handler.Withdraw();
     }
-    if (grant.maxEnergyBefore) GameEnergy::ChangeMaxEnergy(*grant.maxEnergyBefore);
+    for (const auto& [content, levels] : grant.skinLevels) BuyHandler::Named(content).TakeBackLevels(levels);
+    if (grant.maxEnergyBefore) GameEnergy::TakeBackMaxEnergy(*grant.maxEnergyBefore);
 }
 
 }  // namespace

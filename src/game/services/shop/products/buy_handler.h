@@ -41,6 +41,8 @@ public:
     virtual bool IsOwned() const { return IsPurchased(); }
     /// Takes back the content that it gave, also inside a pack.
     virtual void Withdraw() {}
+    /// Takes back levels that a purchase raised its content by, which the player keeps, down to none at most.
+    virtual void TakeBackLevels(int /*levels*/) {}
     /// The player would have its content without any purchase, through play or a reward.
     virtual bool IsEarned() const { return false; }
     /// Notes that the purchase under way gives this content: the player lacked it, or had it only from purchases that

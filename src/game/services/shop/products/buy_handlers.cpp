@@ -152,8 +152,12 @@ bool BuySkinHandler::Grant(bool markAsPurchased) {
     SkinsDataBase& skins = ApplicationController::skinsData();
     BaseSkin& skin = skins.skin(_id);
     NoteGiven();
+    const bool wasOwned = IsOwned();
+    const int levelBefore = skin.level;
     // One step short of its ability, unless the player has taken it further.
-    skin.level = std::max(skin.GetEvolveLevelId() - 1, IsOwned() ? skin.level : 0);
+    skin.level = std::max(skin.GetEvolveLevelId() - 1, wasOwned ? skin.level : 0);
+    // A skin that the player had already keeps through a refund, which takes back only these levels.
+    if (wasOwned && skin.level > levelBefore) PurchaseGrant::NoteSkinLevels(name(), skin.level - levelBefore);
     skin.skinType = SkinType::Opened;
     skins.SaveData();
 
@@ -170,6 +174,15 @@ bool BuySkinHandler::Grant(bool markAsPurchased) {
 bool BuySkinHandler::IsEarned() const {
     // Bought for coins, or owned in the older save.
     return Prefs().GetInt(ApplicationController::skinsData().skin(_id).name) == 1;
+}
+
+void BuySkinHandler::TakeBackLevels(int levels) {
+    SkinsDataBase& skins = ApplicationController::skinsData();
+    BaseSkin& skin = skins.skin(_id);
+    if (skin.skinType != SkinType::Opened) return;
+    skin.level = std::max(skin.level - levels, 0);
+    skins.SaveData();
+    Messenger::Broadcast(GameEvents::UpdateSkinsStatus, false);
 }
 
 void BuySkinHandler::Withdraw() {

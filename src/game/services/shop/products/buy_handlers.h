@@ -48,6 +48,7 @@ public:
     BuySkinHandler() : BuyContentHandler("SkinPurchased{0}") {}
     bool IsOwned() const override;
     void Withdraw() override;
+    void TakeBackLevels(int levels) override;
     bool IsEarned() const override;
 
 private:

@@ -33,6 +33,25 @@ std::string LedgerKey(const std::string& productId) {
     return "Granted_" + productId;
 }
 
+/// Pairs of a name and a count, as "name:count" joined by commas.
+std::string CountsText(const auto& counts, const auto& nameOf) {
+    std::vector<std::string> texts;
+    for (const auto& [item, count] : counts) texts.push_back(fmt::format("{}:{}", nameOf(item), count));
+    return fmt::format("{}", fmt::join(texts, ","));
+}
+
+std::optional<std::vector<std::pair<std::string, int>>> ParseCounts(const std::vector<std::string>& parts) {
+    std::vector<std::pair<std::string, int>> counts;
+    for (const std::string& part : parts) {
+        const size_t colon = part.find(':');
+        if (colon == std::string::npos) return std::nullopt;
+        const auto count = engine::ParseInt(std::string_view(part).substr(colon + 1));
+        if (!count) return std::nullopt;
+        counts.emplace_back(part.substr(0, colon), *count);
+    }
+    return counts;
+}
+
 void Save(const std::string& productId, const std::vector<PurchaseGrant>& grants) {
     if (grants.empty()) return Prefs().DeleteKey(LedgerKey(productId));
     std::string text;
@@ -43,18 +62,18 @@ void Save(const std::string& productId, const std::vector<PurchaseGrant>& grants
 }  // namespace
 
 std::string PurchaseGrant::ToText() const {
-    std::vector<std::string> boosterTexts;
-    for (const auto& [type, count] : boosters)
-        boosterTexts.push_back(fmt::format("{}:{}", engine::EnumName(type), count));
+    const auto boosterName = [](BoosterType type) { return engine::EnumName(type); };
     std::string text = fmt::format("gems={};coins={};content={};boosters={}", gems, coins, fmt::join(content, ","),
-                                   fmt::join(boosterTexts, ","));
+                                   CountsText(boosters, boosterName));
     if (maxEnergyBefore) text += fmt::format(";maxEnergyBefore={}", *maxEnergyBefore);
-    // Left out when empty, as purchases noted before it was kept read the same.
+    // Left out when empty, as purchases noted before they were kept read the same.
     if (!unlocked.empty()) {
         std::vector<std::string> kinds;
         for (const BoosterType type : unlocked) kinds.push_back(engine::EnumName(type));
         text += fmt::format(";unlocked={}", fmt::join(kinds, ","));
     }
+    if (!skinLevels.empty())
+        text += ";skinLevels=" + CountsText(skinLevels, [](const std::string& product) { return product; });
     return text;
 }
 
@@ -69,14 +88,17 @@ std::optional<PurchaseGrant> PurchaseGrant::Parse(std::string_view text) {
         if (key == "content") {
             grant.content = parts;
         } else if (key == "boosters") {
-            for (const std::string& part : parts) {
-                const size_t colon = part.find(':');
-                if (colon == std::string::npos) return std::nullopt;
-                const auto type = engine::ParseEnum<BoosterType>(part.substr(0, colon));
-                const auto count = engine::ParseInt(std::string_view(part).substr(colon + 1));
-                if (!type || !count) return std::nullopt;
-                grant.boosters.emplace_back(*type, *count);
+            const auto counts = ParseCounts(parts);
+            if (!counts) return std::nullopt;
+            for (const auto& [name, count] : *counts) {
+                const auto type = engine::ParseEnum<BoosterType>(name);
+                if (!type) return std::nullopt;
+                grant.boosters.emplace_back(*type, count);
             }
+        } else if (key == "skinLevels") {
+            auto counts = ParseCounts(parts);
+            if (!counts) return std::nullopt;
+            grant.skinLevels = std::move(*counts);
         } else if (key == "unlocked") {
             for (const std::string& part : parts) {
                 const auto type = engine::ParseEnum<BoosterType>(part);
@@ -121,6 +143,10 @@ void PurchaseGrant::NoteUnlocked(BoosterType type) {
 
 void PurchaseGrant::NoteMaxEnergyBefore(int maximum) {
     if (PurchaseGrant* grant = Recording()) grant->maxEnergyBefore = maximum;
+}
+
+void PurchaseGrant::NoteSkinLevels(const std::string& product, int levels) {
+    if (PurchaseGrant* grant = Recording()) grant->skinLevels.emplace_back(product, levels);
 }
 
 bool PurchaseLedger::Record(const std::string& productId, const std::function<bool()>& grant) {

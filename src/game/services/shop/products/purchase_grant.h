@@ -22,6 +22,8 @@ struct PurchaseGrant {
     std::vector<BoosterType> unlocked;
     /// The energy maximum that the purchase replaced.
     std::optional<int> maxEnergyBefore;
+    /// The levels that it raised skins by that the player had already, by product: those stay, and go back down.
+    std::vector<std::pair<std::string, int>> skinLevels;
 
     bool operator==(const PurchaseGrant&) const = default;
     std::string ToText() const;
@@ -34,6 +36,7 @@ struct PurchaseGrant {
     static void NoteBoosters(BoosterType type, int count);
     static void NoteUnlocked(BoosterType type);
     static void NoteMaxEnergyBefore(int maximum);
+    static void NoteSkinLevels(const std::string& product, int levels);
 };
 
 /// The grants of every purchase that the store could still take back, by product id, in the preferences.

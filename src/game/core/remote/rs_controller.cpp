@@ -173,7 +173,9 @@ std::optional<std::string> RSController::FindOrderProblem(std::span<const std::s
 
 int RSPrefs::GetInt(const RemoteKey& key) {
     const int remote = RSController::RSGetRemoteInt(key);
-    if (IsCacheStale(key) || !IsAccepted(key, Prefs().GetInt(key, remote))) Prefs().SetInt(key, remote);
+    if (IsCacheStale(key) || !RSController::IsInRange(key, Prefs().GetInt(key, remote), engine::ToText(remote))) {
+        Prefs().SetInt(key, remote);
+    }
     return Prefs().GetInt(key, remote);
 }
 

@@ -159,6 +159,8 @@ def play_case(case, base, save, dice):
     elif kind == "progress":
         path = save / base.files[dice.randrange(len(base.files))]
         path.write_bytes(harmed(path.read_bytes(), case[2], dice))
+        # A task met whose file is lost counts no more, but keeps its star.
+        losing = lambda key: key.endswith(KEEPER_SUFFIXES)
     elif kind == "swap":
         swap(save / swapped(case[1], base, dice))
         if case[1] in HOLDS:

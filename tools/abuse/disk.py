@@ -1,6 +1,6 @@
 """Small disks, full, read-only or with a few KB to a few hundred KB free: the game plays, claims, buys, is killed and
-restarts there; moved to a roomy disk, its stars and counters agree with the tasks met in its files, no reward can be
-taken twice, and its coins and gems are at least what they were less what was spent."""
+restarts there; moved to a roomy disk, its counters agree with the tasks met in its files and its stars are at least
+those, no reward can be taken twice, and its coins and gems are at least what they were less what was spent."""
 
 import math
 import random
@@ -8,8 +8,8 @@ import subprocess
 from pathlib import Path
 
 from game import (CLAIM, CURRENCIES, FILLER, MENU, Fault, Game, active_tasks, check, common_activity_lines,
-                  drive_command, first_error, match_lines, met_tasks, may_mount, on_small_disk, play_lines, run_script,
-                  scratch_folder, story_progress)
+                  drive_command, first_error, keepers, match_lines, met_tasks, may_mount, on_small_disk, play_lines,
+                  run_script, scratch_folder, story_progress)
 
 NAME = "disk"
 DISKS = ("full", "read-only", "free")
@@ -20,6 +20,8 @@ ACTIVITIES = ("match", "match", "match", "coins", "pack", "gift", "calendar", "l
 # What the game may log while it cannot save.
 SAVE_ERRORS = ("Cannot save", "Cannot write", "Could not resolve all dependencies")
 LEVELS = 15
+# What the start logs where it makes a split save whole.
+MADE_WHOLE = ("but its files hold", "wait to be claimed again")
 MONEY = 100_000
 # A returning player with money to spend, and the same on the roomy disk, started twice, so that what the first start
 # mends is stored by the second.
@@ -100,7 +102,7 @@ def run(case, options):
             ledger = play_small(options, seed, random.Random(f"{seed} {disk}"),
                                 on_small_disk(options.baseline, small, preparation(disk, free, small), roomy),
                                 small, Path(scratch) / "small.log")
-            error = check_roomy(options, seed, ledger, roomy)
+            error = check_roomy(options, seed, ledger, roomy, name(case))
         except Fault as fault:
             error = f"{fault} (log: {(Path(scratch) / 'small.log').read_text()[-400:]})"
         except subprocess.TimeoutExpired:
@@ -186,16 +188,21 @@ def play_match(game, ledger, level, doing):
     play_lines(game, f"{doing}, back to the menu", TO_MENU)
 
 
-def check_roomy(options, seed, ledger, roomy):
-    """Starts the save on a roomy disk and finds what disagrees."""
+def check_roomy(options, seed, ledger, roomy, case_name):
+    """Starts the save on a roomy disk, tells what its start made whole, and finds what disagrees."""
     answers, status, log = run_script(drive_command(options.drive, roomy, "--seed", str(seed)), ROOMY)
     if error := first_error(answers, status, log):
         return f"on the roomy disk: {error}"
+    for line in log.splitlines():
+        if any(text in line for text in MADE_WHOLE):
+            print(f"disk {case_name}: made whole: {line.split('] ')[-1]}", flush=True)
     prefs, progress = answers[-1]["prefs"], story_progress(roomy)
     rewarded = {claim for claim in ledger.claims if task_rewarded(roomy, progress, *claim)}
     faults = star_faults(prefs, progress) + reward_faults(progress)
+    # Rewards that the start gave back wait on the map, as pieces still to claim.
+    held_now = keepers(answers[-1])
     for key, (least, most) in ledger.bounds(options.stored["prefs"], rewarded).items():
-        held = prefs.get(key) or 0
+        held = held_now.get(key) or 0
         if held < least:
             faults.append(f"{key} {held}, below the least of {least} they may be after what was spent")
         if held > most:
@@ -210,15 +217,18 @@ def task_rewarded(save, progress, level, slot):
 
 
 def star_faults(prefs, progress):
-    """Each location's stars and count of completed tasks are its tasks met, and the stars all of them."""
+    """Each location's count of completed tasks is its tasks met, its stars at least as many, and the stars all of
+    them. Stars beyond the count were paid for tasks that a split save lost from its files: they pay for the next tasks
+    met there, so they are neither lost nor earned twice."""
     faults = []
     for slot, tasks in sorted(progress.items()):
         met = sum(completed for completed, _ in tasks.values())
-        counted = {key: prefs.get(key) or 0 for key in (f"Map_{slot}_CompleteTasks", f"LocationStars__{slot}")}
-        if any(count != met for count in counted.values()):
-            told = ", ".join(f"{key} {count}" for key, count in counted.items())
-            faults.append(f"{met} tasks met in the files of location {slot}, but {told}: "
-                          + ("stars lost" if max(counted.values()) < met else "stars to be earned twice"))
+        counted, starred = (prefs.get(key) or 0 for key in (f"Map_{slot}_CompleteTasks", f"LocationStars__{slot}"))
+        if counted != met or starred < met:
+            faults.append(f"{met} tasks met in the files of location {slot}, but Map_{slot}_CompleteTasks {counted}, "
+                          f"LocationStars__{slot} {starred}: "
+                          + ("stars lost" if starred < met else
+                             "stars to be earned twice" if counted > met else "a count behind its files"))
     stars = sum(value for key, value in prefs.items() if key.startswith("LocationStars__"))
     if (prefs.get("Stars") or 0) != stars:
         faults.append(f"Stars {prefs.get('Stars') or 0} for {stars} of the locations")

@@ -260,7 +260,6 @@ void CompleteLocation::Complete(int mapId) {
     if (mapId < 0 || mapId >= MapsDataBase::mapsCount()) return;
     refactored::MapData& map = MapsDataBase::GetMap(mapId);
     const int starsBefore = Stars::location().GetCount(mapId);
-    int completed = 0;
     for (int levelId = 0; levelId < map.levelsCount(); ++levelId) {
         refactored::LevelData& level = map.GetLevel(levelId);
         level.isOpen.SetValue(true);
@@ -271,11 +270,12 @@ void CompleteLocation::Complete(int mapId) {
             task.currentScoreTask = task.toFinishScoreTask;
             // Booked as a match books it, with all that finishing the location brings.
             MapsDataBase::CompleteTask(mapId, levelId, slot);
-            ++completed;
         }
     }
-    // Booking paid a star a task; take back what would carry the location past the most.
-    if (const int excess = completed - StarsToAdd(completed, starsBefore); excess > 0) {
+    // Booking paid a star for each task that the location's stars had not paid already; take back what would carry
+    // the location past the most.
+    const int paid = Stars::location().GetCount(mapId) - starsBefore;
+    if (const int excess = paid - StarsToAdd(paid, starsBefore); excess > 0) {
         Stars::global().Add(-excess);
         Stars::location().Add(mapId, -excess);
     }

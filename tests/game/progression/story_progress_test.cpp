@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 #include "engine/base/folders.h"
@@ -132,6 +133,56 @@ TEST_F(ShortStory, StarsAreBookedOnceAndSurviveARestart) {
     EXPECT_THAT((std::array{Stars::global().count(), Stars::location().GetCount(0), Maps::GetCompleteTaskCount(),
                             Extentions::TotalCompletedTasksCount()}),
                 testing::Each(2));
+}
+
+/// The location's count and stars, the global stars and the count of all tasks met.
+std::array<int, 4> Counts() {
+    return {Maps::GetMap(0).completeTasksCount, Stars::location().GetCount(0), Stars::global().count(),
+            Extentions::TotalCompletedTasksCount()};
+}
+
+/// As a save written apart left them.
+void StoreCounts(int count) {
+    for (const char* key : {"Map_0_CompleteTasks", "Stars", "TotalTasksCount"}) Prefs().SetInt(key, count);
+    Stars::location().SetAmount(0, count);
+}
+
+void TakeReward(int levelId, int slot) {
+    refactored::LevelData& level = Maps::GetMap(0).GetLevel(levelId);
+    level.GetActiveTask(slot).isRewardGot.SetValue(true);
+    MapsDataLoader::SaveChangedTask(0, levelId, level.playerLevelId.value()[slot]);
+}
+
+TEST_F(ShortStory, StarsBeyondTheTasksMetPayForTheNextOnesMetThere) {
+    EarnStars(0, 0, 1);
+    StoreCounts(3);
+    LoadStory();
+    Maps::RecountCompletedTasks();
+    EXPECT_THAT(Counts(), ElementsAre(1, 3, 3, 3));
+
+    EarnStars(0, 0, 3);
+    EXPECT_THAT(Counts(), ElementsAre(3, 3, 3, 3));
+    EarnStars(0, 1, 1);
+    EXPECT_THAT(Counts(), ElementsAre(4, 4, 4, 4));
+}
+
+TEST_F(ShortStory, TasksMetBeyondTheCountsArePaidOnceWithTheRewardsTheirFilesHoldAsTaken) {
+    EarnStars(0, 0, 2);
+    TakeReward(0, 0);
+    TakeReward(0, 1);
+    // Its file of the task met was lost, but not that of the reward taken.
+    TakeReward(0, 2);
+    StoreCounts(1);
+    LoadStory();
+    Maps::RecountCompletedTasks();
+    EXPECT_TRUE(Maps::GetMap(0).GetLevel(0).GetActiveTask(2).isCompleted);
+    EXPECT_THAT(Counts(), ElementsAre(3, 3, 3, 3));
+    EXPECT_EQ(Prefs().GetString("UnclaimedPackPiecesAsShown"), "50 coins;2 Speed");
+
+    LoadStory();
+    Maps::RecountCompletedTasks();
+    EXPECT_THAT(Counts(), ElementsAre(3, 3, 3, 3));
+    EXPECT_EQ(Prefs().GetString("UnclaimedPackPiecesAsShown"), "50 coins;2 Speed");
 }
 
 TEST_F(ShortStory, OnlyTheLastTaskCompletesALocation) {

@@ -1,6 +1,10 @@
 #include "game/progression/store/maps_data_base.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/log.h"
 #include "engine/host/application.h"
@@ -8,6 +12,7 @@
 #include "game/core/prefs/map_navigation_prefs.h"
 #include "game/economy/achievements/achievement_controller.h"
 #include "game/economy/currencies/stars.h"
+#include "game/economy/rewards/kinds/bonus_gift.h"
 #include "game/economy/rewards/opened_content_stack.h"
 #include "game/progression/design/maps_rewards_base.h"
 #include "game/progression/store/locations_warnings_prefs.h"
@@ -43,6 +48,41 @@ std::optional<int> FindSlot(int from, Predicate matches) {
         if (matches(mapId)) return mapId;
     }
     return std::nullopt;
+}
+
+/// The count of all tasks met, the achievements and the leaderboard hear of one more.
+void CountTask() {
+    const int total = Extentions::TotalCompletedTasksCount() + 1;
+    Extentions::SetTotalCompletedTasksCount(total);
+    AchievementController::OnTaskComplete();
+    GPGS_Controller::SendResultToLeaderboard(total, MapsDataBase::data().tasksLeaderboardId);
+}
+
+/// A reward is claimed only for a task met, so a task whose reward was taken is met, whatever its other file says.
+void CompleteRewardedTasks(refactored::MapData& map) {
+    for (int levelId = 0; levelId < map.levelsCount(); ++levelId) {
+        refactored::LevelData& level = map.GetLevel(levelId);
+        for (int slot = 0; slot < TASKS_IN_LEVEL; ++slot) {
+            refactored::TaskData& task = level.GetActiveTask(slot);
+            if (task.isCompleted || !task.isRewardGot) continue;
+            task.isCompleted = true;
+            MapsDataLoader::SaveChangedTask(map.mapDataBaseId, levelId, level.playerLevelId.value()[slot]);
+        }
+    }
+}
+
+/// The rewards taken of the last `count` tasks met, in the order of the levels and their slots.
+std::vector<RewardLink> RewardsOfLastMet(refactored::MapData& map, int count) {
+    std::vector<RewardLink> rewards;
+    for (int levelId = map.levelsCount() - 1; levelId >= 0 && count > 0; --levelId) {
+        for (int slot = TASKS_IN_LEVEL - 1; slot >= 0 && count > 0; --slot) {
+            const refactored::TaskData& task = map.GetLevel(levelId).GetActiveTask(slot);
+            if (!task.isCompleted) continue;
+            --count;
+            if (task.isRewardGot && task.reward) rewards.push_back(task.reward);
+        }
+    }
+    return rewards;
 }
 
 /// A start in the same process plays nothing until it selects a level.
@@ -156,25 +196,29 @@ void MapsDataBase::CompleteTask(int mapId, int levelId, int taskSlot) {
     refactored::LevelData& level = map.GetLevel(levelId);
     refactored::TaskData& task = level.GetActiveTask(taskSlot);
     const bool wasComplete = MapDataExtension::IsComplete(map);
+    const bool isPaid = IsNextTaskPaid(mapId);
 
-    const int total = Extentions::TotalCompletedTasksCount() + 1;
-    Extentions::SetTotalCompletedTasksCount(total);
+    if (!isPaid) CountTask();
     MapsDataLoader::SaveCompleteTasksCount(map, map.completeTasksCount + 1);
-    AchievementController::OnTaskComplete();
-    GPGS_Controller::SendResultToLeaderboard(total, data().tasksLeaderboardId);
 
     task.isCompleted = true;
     MapsDataLoader::SaveChangedTask(mapId, levelId, level.playerLevelId.value()[taskSlot]);
     if (TaskTypeExtension::IsTaskHaveProgress(task.taskType)) task.currentScoreTask = task.toFinishScoreTask;
 
-    Stars::global().Add(1);
-    Stars::location().Add(mapId, 1);
+    if (!isPaid) {
+        Stars::global().Add(1);
+        Stars::location().Add(mapId, 1);
+    }
     // The first skin waiting for this location goes on sale as the location is finished.
     if (!wasComplete && MapDataExtension::IsComplete(map)) SkinsDataBase::LoadFromResources().OpenSkinInLocation(mapId);
     if (IsLocationAllTasksCompleted(mapId)) {
         LocationsAchievements::SubmitAllTasksCompleted(mapId);
         LocationsWarningsPrefs::SaveIsShowLocationWarningIco(mapId, true);
     }
+}
+
+bool MapsDataBase::IsNextTaskPaid(int mapId) {
+    return Stars::location().GetCount(mapId) > GetMap(mapId).completeTasksCount;
 }
 
 void MapsDataBase::CompleteCurrentTasks() {
@@ -199,21 +243,36 @@ void MapsDataBase::ResetUncompletedTasksProgress() {
 }
 
 void MapsDataBase::RecountCompletedTasks() {
+    const int total = Extentions::TotalCompletedTasksCount();
+    int uncounted = 0;
+    std::vector<RewardLink> unpaid;
     for (int mapId = 0; mapId < mapsCount(); ++mapId) {
         refactored::MapData& map = GetMap(mapId);
+        CompleteRewardedTasks(map);
         const int counted = map.completeTasksCount;
         const int starred = Stars::location().GetCount(mapId);
         const int met = MapDataExtension::GetCompleteTaskCount(map);
-        // Counts above the files stay: files set aside as damaged start afresh, and the stars they gave are kept.
-        if (counted >= met && starred >= met) continue;
+        if (counted == met && starred >= met) continue;
         engine::Log::Warning("Location {} counted {} completed tasks and {} stars, but its files hold {} as met", mapId,
                              counted, starred, met);
-        MapsDataLoader::SaveCompleteTasksCount(map, std::max(counted, met));
+        if (counted < met) {
+            // The store lost the frames that met the last of them, and so the claims of their rewards too.
+            uncounted += met - counted;
+            std::ranges::move(RewardsOfLastMet(map, met - counted), std::back_inserter(unpaid));
+        }
+        // Stars beyond the count stay, and pay for the next tasks met here.
+        MapsDataLoader::SaveCompleteTasksCount(map, met);
         if (starred < met) {
             Stars::global().Add(met - starred);
             Stars::location().SetAmount(mapId, met);
         }
     }
+    if (uncounted > 0) Extentions::SetTotalCompletedTasksCount(total + uncounted);
+    if (unpaid.empty()) return;
+    std::vector<std::string> texts;
+    for (const RewardLink& reward : unpaid) texts.push_back(fmt::format("{} {}", reward.count, reward.name));
+    engine::Log::Warning("Rewards that the store lost wait to be claimed again: {}", fmt::join(texts, ", "));
+    BonusGift::AddUnclaimed(unpaid);
 }
 
 void MapsDataBase::CheckStarsForNextMaps() {

@@ -55,7 +55,7 @@ public:
     static const RewardLink& GetMapResetBonus(int mapId);
 
     // Bookings.
-    /// Completes the task and pays its star, whatever its state was.
+    /// Completes the task and pays its star, whatever its state was, unless the location's stars already paid it.
     static void CompleteTask(int taskSlot);
     /// The same for an active task of any level.
     static void CompleteTask(int mapId, int levelId, int taskSlot);
@@ -63,8 +63,12 @@ public:
     static void CompleteCurrentTasks();
     static void SaveCurrentTasks();
     static void ResetUncompletedTasksProgress();
-    /// Raises each location's count and stars to the tasks its files hold as met, where an older release wrote the
-    /// save apart and lost them. After the stars are loaded.
+    /// Whether the location's stars beyond its count of completed tasks pay for the next task met there: they were
+    /// paid for tasks that a save written apart lost from its files.
+    static bool IsNextTaskPaid(int mapId);
+    /// Sets each location's count to the tasks its files hold as met, where an older release wrote the save apart:
+    /// stars short of them are paid, with the rewards that the lost frames claimed; stars beyond them stay, and pay
+    /// for the next tasks met there. After the stars are loaded.
     static void RecountCompletedTasks();
 
     // Opening and closing.

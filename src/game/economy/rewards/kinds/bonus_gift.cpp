@@ -139,6 +139,10 @@ BonusPopup* BonusGift::ShowBonusPopup(const Adjust&, bool) const {
     return ShowFrom(std::move(pieces), 0, false);
 }
 
+void BonusGift::AddUnclaimed(const std::vector<RewardLink>& rewards) {
+    if (!rewards.empty()) NoteUnclaimed(rewards, 0);
+}
+
 void BonusGift::ShowUnclaimed() {
     // A pack that still shows its popups has them noted too.
     if (engine::World::Find<BonusPopup>()) return;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/economy/rewards/base_bonus.h"
+#include "game/economy/rewards/reward_link.h"
 
 namespace nebrix {
 
@@ -21,6 +24,8 @@ public:
     using BaseBonus::ShowBonusPopup;
     /// The pieces of packs that a game which ended between their popups did not claim, one popup after another.
     static void ShowUnclaimed();
+    /// Rewards owed to the player, shown after those pieces, at the amounts given: coins, gems and boosters.
+    static void AddUnclaimed(const std::vector<RewardLink>& rewards);
 
 private:
     BonusGiftType _type = BonusGiftType::Small;

@@ -145,8 +145,9 @@ def first_error(answers, returncode, log):
 
 
 def match_lines(level):
-    """A match of a level of the first location, to its end."""
-    return f"level 0 {level}", "play 150", "until over 5"
+    """A match of a level of the first location, to its end. One without bots and without a time limit ends only when
+    the location is empty, which takes the player more than two and a half minutes in the farm's ninth level."""
+    return f"level 0 {level}", "play 400", "until over 5"
 
 
 def common_activity_lines(name, dice):

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <vector>
 
 #include "drive/runner/expectation.h"
 #include "engine/base/folders.h"
@@ -22,7 +24,8 @@ namespace {
 
 using engine::Application;
 
-/// The errors that the game logs, from any thread.
+/// The errors that the game logs, from any thread. One counts as announced by an expect-error given before the end
+/// of the command during which it was logged; those of opening the save folder count as the first command's.
 class ErrorWatch {
 public:
     void Expect(std::string text) {
@@ -32,20 +35,26 @@ public:
 
     void Hear(std::string_view message) {
         const std::lock_guard lock(_mutex);
-        const auto announces = [message](const std::string& text) { return message.find(text) != message.npos; };
-        if (!_firstUnexpected && std::ranges::none_of(_expected, announces)) _firstUnexpected = message;
+        if (!IsAnnounced(message)) _unannounced.emplace_back(message);
     }
 
     void FailOnUnexpected() {
         const std::lock_guard lock(_mutex);
-        if (const auto error = std::exchange(_firstUnexpected, {}))
-            throw Failure("the game logged an error: " + *error);
+        const std::vector<std::string> heard = std::exchange(_unannounced, {});
+        const auto error =
+            std::ranges::find_if_not(heard, [this](const std::string& message) { return IsAnnounced(message); });
+        if (error != heard.end()) throw Failure("the game logged an error: " + *error);
     }
 
 private:
+    bool IsAnnounced(std::string_view message) const {
+        const auto announces = [message](const std::string& text) { return message.find(text) != message.npos; };
+        return std::ranges::any_of(_expected, announces);
+    }
+
     std::mutex _mutex;
     std::vector<std::string> _expected;
-    std::optional<std::string> _firstUnexpected;
+    std::vector<std::string> _unannounced;
 };
 
 /// The warnings that the game logs, from any thread, until a script asks for them.

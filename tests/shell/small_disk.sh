@@ -72,6 +72,10 @@ for run in full read_only; do
 done
 grep "Could not resolve all dependencies" "$work/read_only.log" | grep -q "$work/disk/save/logs cannot be written: Read-only" ||
     { echo "the dependency check does not say which folder, and why"; exit 1; }
+if grep "^error:" "$work/read_only.log" | grep -v "$work/disk/.*: Read-only file system"; then
+    echo "these errors do not say which file or folder cannot be written, and why"
+    exit 1
+fi
 
 answers=$(printf 'until scene Start\npref Stars\npref LocationStars__0\npref Map_0_CompleteTasks\ntasks 0 0\ntasks 0 1\n' |
     "$drive" --save-dir "$work/roomy" 2>/dev/null)

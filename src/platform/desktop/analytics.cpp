@@ -1,9 +1,5 @@
 #include "platform/analytics.h"
 
-#include <unistd.h>
-
-#include <cstring>
-
 #include "engine/base/folders.h"
 #include "engine/base/time.h"
 #include "engine/base/workers.h"
@@ -11,6 +7,7 @@
 #include "platform/desktop/json.h"
 #include "platform/desktop/line_log.h"
 #include "platform/desktop/simulation.h"
+#include "platform/storage/loose_file.h"
 
 namespace platform {
 namespace {
@@ -69,13 +66,8 @@ void CrashReports::ReportNonFatal(std::string_view message) {
 }
 
 void CheckAndFixDependencies(std::function<void(DependencyStatus, const std::string&)> onDone) {
-    const std::filesystem::path folder = engine::Folders::logs();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const bool isWritable = access(folder.c_str(), W_OK) == 0;
-    const std::string problem =
-        isWritable ? "" : fmt::format("{} cannot be written: {}", folder.string(), std::strerror(errno));
-    const auto status = isWritable ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+    const std::string problem = WhyCannotWrite(engine::Folders::logs());
+    const auto status = problem.empty() ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
     engine::Workers::PostToMain([onDone = std::move(onDone), status, problem] { onDone(status, problem); });
 }
 

@@ -1,5 +1,8 @@
 #include "platform/storage/loose_file.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <mutex>
 
@@ -75,6 +78,13 @@ SaveProblem ProblemOf(const std::error_code& error) {
         return SaveProblem::ReadOnly;
     }
     return SaveProblem::DiskError;
+}
+
+std::string WhyCannotWrite(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+    return error ? fmt::format("{} cannot be written: {}", folder.string(), error.message()) : "";
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -17,5 +18,9 @@ std::error_code RemoveFile(const std::filesystem::path& file);
 
 /// What an error of the disk means for saving.
 SaveProblem ProblemOf(const std::error_code& error);
+
+/// Makes the folder when it is missing. Empty when files can be written in it, else what stops them: "FOLDER cannot
+/// be written: CAUSE".
+std::string WhyCannotWrite(const std::filesystem::path& folder);
 
 }  // namespace platform

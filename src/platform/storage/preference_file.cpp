@@ -1,12 +1,10 @@
 #include "platform/storage/preference_file.h"
 
-#include <unistd.h>
-
 #include <charconv>
-#include <cstring>
 
 #include "engine/base/log.h"
 #include "platform/storage/cipher.h"
+#include "platform/storage/loose_file.h"
 #include "platform/storage/set_aside.h"
 
 namespace platform {
@@ -100,9 +98,8 @@ void PreferenceFile::Apply(std::span<const BlobTable::Change> changes) {
 
 /// What the database's own error may hide: that nothing at all can be written beside it.
 std::string PreferenceFile::FolderProblem() const {
-    const std::filesystem::path folder = _file.parent_path();
-    if (access(folder.c_str(), W_OK) == 0) return "";
-    return fmt::format("; {} cannot be written: {}", folder.string(), std::strerror(errno));
+    const std::string problem = WhyCannotWrite(_file.parent_path());
+    return problem.empty() ? "" : "; " + problem;
 }
 
 std::vector<PreferenceFile::Entry> PreferenceFile::ReadFromAnyDisk() {

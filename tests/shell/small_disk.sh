@@ -11,9 +11,9 @@ if ! unshare --user --map-root-user --mount sh -c 'mount -t tmpfs tmpfs /mnt' 2>
     echo "skipped: this kernel lets no user namespace mount a small disk"
     exit 0
 fi
-unshare --user --map-root-user --mount bash -s "$drive" "$work" "$(realpath "$(dirname "$0")/read_only_notice.play")" <<'INSIDE' || exit 1
+unshare --user --map-root-user --mount bash -s "$drive" "$work" "$(realpath "$(dirname "$0")")" <<'INSIDE' || exit 1
 set -u
-drive=$1 work=$2 disk=$2/disk notice=$3
+drive=$1 work=$2 disk=$2/disk plays=$3
 mkdir "$disk" && mount -t tmpfs -o size=64m tmpfs "$disk" || exit 1
 echo "wait 2" | "$drive" --save-dir "$disk/save" --profile returning >/dev/null 2>&1
 free=$(df -k --output=avail "$disk" | tail -1)
@@ -56,9 +56,13 @@ wait
 
 rm "$disk/filler"
 echo "wait 2" | "$drive" --save-dir "$disk/wide" --profile returning --size 960x540 >/dev/null 2>&1
+mkdir "$disk/new_portrait" "$disk/new_landscape"
 mount -o remount,ro "$disk"
 for save in "save --size 540x960" "wide --size 960x540"; do
-    "$drive" --save-dir "$disk/"$save "$notice" >>"$work/read_only.out" 2>>"$work/read_only.log"
+    "$drive" --save-dir "$disk/"$save "$plays/read_only_notice.play" >>"$work/read_only.out" 2>>"$work/read_only.log"
+done
+for new in portrait landscape; do
+    "$drive" --save-dir "$disk/new_$new" "$plays/read_only_first_run_$new.play" >>"$work/read_only.out" 2>>"$work/read_only.log"
 done
 exit 0
 INSIDE

@@ -51,24 +51,25 @@ private:
 
     engine::Routine Preload() {
         const engine::Ref<NextLevelInfoMenu> form(_pregameContext->GetPregame());
-        const std::vector<engine::Ref<engine::Node>> disableObjects = SetTutorialMarksAside(*form);
+        const std::vector<engine::Ref<TutorialSetWatcher>> disableObjects = SetTutorialMarksAside(*form);
         form->Preload();
         co_await engine::RealSeconds(kSwitchingSeconds);
         form->CloseMenu();
         for (const auto& mark : disableObjects) {
-            if (mark) mark->SetActive(true);
+            if (mark) mark->SetEnabled(true);
         }
         co_await engine::RealSeconds(kSwitchingSeconds);
         LoadScreenLink::HideCommand();
     }
 
-    /// The tutorial's marks on the form would take this opening for the player's, and some show only once.
-    static std::vector<engine::Ref<engine::Node>> SetTutorialMarksAside(NextLevelInfoMenu& form) {
-        std::vector<engine::Ref<engine::Node>> marks;
+    /// The tutorial's marks on the form would take this opening for the player's, and some show only once. They wait
+    /// for the player's opening, while what they sit on, such as the mode's name and rules, is drawn with the rest.
+    static std::vector<engine::Ref<TutorialSetWatcher>> SetTutorialMarksAside(NextLevelInfoMenu& form) {
+        std::vector<engine::Ref<TutorialSetWatcher>> marks;
         for (auto* mark : form.node().GetAllInChildren<TutorialSetWatcher>(engine::Search::IncludeInactive)) {
-            if (!mark->node().activeSelf()) continue;
-            mark->node().SetActive(false);
-            marks.emplace_back(mark->node());
+            if (!mark->enabled()) continue;
+            mark->SetEnabled(false);
+            marks.emplace_back(*mark);
         }
         return marks;
     }

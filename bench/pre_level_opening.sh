@@ -2,7 +2,8 @@
 # The longest drawn frame of the map's first opening of the pre-level form and of the next two, through nebrix-drive
 # --render on Mesa's software driver, for a returning player at 540x960; and the same with the map's preloader left
 # out by an overlay, for comparison. Usage: bench/pre_level_opening.sh [BUILD_FOLDER] [ROUNDS]
-# Prints the median over the rounds of each opening, in milliseconds.
+# Prints the median over the rounds of each opening, in milliseconds, and of the ratio within each run of the first
+# opening to the mean of the later two, which a busy machine moves less.
 set -u
 build=$(realpath "${1:-build}")
 rounds=${2:-7}
@@ -30,7 +31,11 @@ wait 1
 tap Stage/Play
 COMMANDS
 
-median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", (v[int((NR + 1) / 2)] + v[int((NR + 2) / 2)]) / 2 }'; }
+# median [FORMAT]
+median() {
+    sort -n | awk -v format="${1:-%.1f}" '{ v[NR] = $1 }
+        END { printf format, (v[int((NR + 1) / 2)] + v[int((NR + 2) / 2)]) / 2 }'
+}
 
 measure() {
     : >"$scratch/taps"
@@ -39,7 +44,7 @@ measure() {
             grep -o '"longestFrameMs":[0-9.]*' | cut -d: -f2 | tail -3 | paste -sd' ' >>"$scratch/taps"
     done
     for opening in 1 2 3; do printf '%s ' "$(cut -d' ' -f$opening "$scratch/taps" | median)"; done
-    echo
+    echo "(first to later: $(awk '{ print 2 * $1 / ($2 + $3) }' "$scratch/taps" | median %.2f))"
 }
 
 echo "openings 1 2 3, with the preloader:    $(measure)"

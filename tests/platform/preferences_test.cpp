@@ -106,7 +106,7 @@ TEST(Preferences, UnreadableDatabasesAreSetAsideAndNeverOverwritten) {
 TEST(Preferences, ADamagedKeyAndItsDatabaseAreBothKept) {
     StoreInts({{"old", 1}});
     harness::WriteFile(Saved("other.key"), "short");
-    const Cipher replacement(Saved("other.key"));
+    Cipher replacement(Saved("other.key"));
     EXPECT_TRUE(PreferenceFile(Saved("test.db"), &replacement).Load().empty());
     EXPECT_EQ(ReadFile(Saved("other.key.unreadable-1")), "short");
     EXPECT_EQ(OpenStore("test.db.unreadable-1").GetInt("old"), 1);

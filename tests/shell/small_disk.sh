@@ -14,7 +14,7 @@ fi
 unshare --user --map-root-user --mount bash -s "$drive" "$work" "$(realpath "$(dirname "$0")")" <<'INSIDE' || exit 1
 set -u
 drive=$1 work=$2 disk=$2/disk plays=$3
-mkdir "$disk" && mount -t tmpfs -o size=64m tmpfs "$disk" || exit 1
+mkdir "$disk" && mount -t tmpfs -o size=128m tmpfs "$disk" || exit 1
 echo "wait 2" | "$drive" --save-dir "$disk/save" --profile returning >/dev/null 2>&1
 free=$(df -k --output=avail "$disk" | tail -1)
 dd if=/dev/zero of="$disk/filler" bs=1k count=$((free - 200)) 2>/dev/null
@@ -35,10 +35,11 @@ cp -r "$disk/save" "$work/roomy"
 # frame that saves once there is room again.
 dd if=/dev/zero of="$disk/more" bs=1k count=400 2>/dev/null
 coproc game { "$drive" --save-dir "$disk/save" 2>"$work/fuller.log"; }
+out=$work/full.out
 ask() {
     echo "$1" >&"${game[1]}"
     read -r answer <&"${game[0]}"
-    echo "$answer" >>"$work/full.out"
+    echo "$answer" >>"$out"
 }
 ask 'expect-error "Cannot "'
 ask 'until scene Start'
@@ -56,7 +57,7 @@ wait
 
 rm "$disk/filler"
 echo "wait 2" | "$drive" --save-dir "$disk/wide" --profile returning --size 960x540 >/dev/null 2>&1
-mkdir "$disk/new_portrait" "$disk/new_landscape"
+mkdir "$disk/new_portrait" "$disk/new_landscape" "$disk/new_later"
 mount -o remount,ro "$disk"
 for save in "save --size 540x960" "wide --size 960x540"; do
     "$drive" --save-dir "$disk/"$save "$plays/read_only_notice.play" >>"$work/read_only.out" 2>>"$work/read_only.log"
@@ -64,6 +65,31 @@ done
 for new in portrait landscape; do
     "$drive" --save-dir "$disk/new_$new" "$plays/read_only_first_run_$new.play" >>"$work/read_only.out" 2>>"$work/read_only.log"
 done
+
+# A new player whose save folder can be written from the middle of the first run on: all that the run holds is saved
+# then, its key first, and the notice goes.
+coproc game { "$drive" --save-dir "$disk/new_later" 2>"$work/later.log"; }
+out=$work/read_only.out
+ask 'expect-error "Cannot "'
+ask 'expect-error "Could not resolve all dependencies"'
+ask 'until scene Loading'
+ask 'tap Accept'
+ask 'tap Ok'
+ask 'wait 0.5'
+ask 'tap Vertical'
+ask 'tap Continue'
+ask 'until shown ConsentForm'
+ask 'wait 0.5'
+ask 'tap Allow'
+ask 'until scene Comics'
+ask 'tap Skip'
+ask 'until scene Tutorial'
+ask 'until shown "Progress cannot be saved" 5'
+mount -o remount,rw "$disk"
+ask 'until gone "Progress cannot be saved" 1'
+exec {game[1]}>&-
+wait
+printf 'pref Zints\npref MeetAccepted_V2\n' | "$drive" --save-dir "$disk/new_later" >"$work/later.out" 2>/dev/null
 exit 0
 INSIDE
 
@@ -78,6 +104,12 @@ grep "Could not resolve all dependencies" "$work/read_only.log" | grep -q "$work
     { echo "the dependency check does not say which folder, and why"; exit 1; }
 if grep "^error:" "$work/read_only.log" | grep -v "$work/disk/.*: Read-only file system"; then
     echo "these errors do not say which file or folder cannot be written, and why"
+    exit 1
+fi
+
+if [ "$(cat "$work/later.out")" != "$(printf '{"ok":true,"value":100}\n{"ok":true,"value":1}')" ]; then
+    echo "a new player's first run is lost, though the save folder could be written before its end:"
+    cat "$work/later.out"
     exit 1
 fi
 

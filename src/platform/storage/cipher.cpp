@@ -36,39 +36,67 @@ bool ReadKey(const fs::path& file, MasterKey& key) {
     return in.read(reinterpret_cast<char*>(key.data()), std::ssize(key)) && in.peek() == EOF;
 }
 
-/// The file appears whole or not at all.
-bool WriteKey(const fs::path& file, const MasterKey& key) {
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// The file appears whole or not at all. A file in its place that holds no key is kept aside, never overwritten.
+std::error_code WriteKey(const fs::path& file, const MasterKey& key) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);  // For the owner alone.
-    const bool stored = descriptor >= 0 && write(descriptor, key.data(), key.size()) == std::ssize(key) &&
-                        fsync(descriptor) == 0 && rename(draft.c_str(), file.c_str()) == 0;
-    if (!stored) engine::Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+    std::error_code error;
+    if (descriptor < 0 || write(descriptor, key.data(), key.size()) != std::ssize(key) || fsync(descriptor) != 0) {
+        error = LastError();
+    } else if (fs::exists(file, ignored) && !SetAside(file, "it holds no key")) {
+        error = std::make_error_code(std::errc::file_exists);
+    } else if (rename(draft.c_str(), file.c_str()) != 0) {
+        error = LastError();
+    }
     if (descriptor >= 0) {
         close(descriptor);
         fs::remove(draft, ignored);
     }
-    return stored;
-}
-
-bool ReadOrMakeKey(const fs::path& file, MasterKey& key) {
-    if (ReadKey(file, key)) return true;
-    crypto_kdf_keygen(key.data());
-    std::error_code ignored;
-    if (fs::exists(file, ignored) && !SetAside(file, "it holds no key")) return false;
-    return WriteKey(file, key);
+    return error;
 }
 
 }  // namespace
 
-Cipher::Cipher(const fs::path& keyFile) {
+Cipher::Cipher(const fs::path& keyFile) : _keyFile(keyFile) {
     if (sodium_init() < 0) throw engine::FatalError("The encryption library cannot start");
     MasterKey master;
-    _isKeyStored = ReadOrMakeKey(keyFile, master);
+    if (ReadKey(keyFile, master)) {
+        _isKeyStored = true;
+    } else {
+        crypto_kdf_keygen(master.data());
+        _unstoredKey = master;
+        StoreKey();
+    }
     crypto_kdf_derive_from_key(_sealKey.data(), _sealKey.size(), kSealKey, kKeyContext, master.data());
     crypto_kdf_derive_from_key(_digestKey.data(), _digestKey.size(), kDigestKey, kKeyContext, master.data());
     sodium_memzero(master.data(), master.size());
+}
+
+Cipher::~Cipher() {
+    sodium_memzero(_unstoredKey.data(), _unstoredKey.size());
+    sodium_memzero(_sealKey.data(), _sealKey.size());
+    sodium_memzero(_digestKey.data(), _digestKey.size());
+}
+
+std::error_code Cipher::StoreKey() {
+    const std::scoped_lock lock(_mutex);
+    if (_isKeyStored) return {};
+    const std::error_code error = WriteKey(_keyFile, _unstoredKey);
+    if (!error) {
+        _isKeyStored = true;
+        sodium_memzero(_unstoredKey.data(), _unstoredKey.size());
+        if (_isFailureLogged) engine::Log::Info("{} is written at last", _keyFile.string());
+    } else if (!_isFailureLogged) {
+        engine::Log::Error("Cannot write {}: {}", _keyFile.string(), error.message());
+        _isFailureLogged = true;
+    }
+    return error;
 }
 
 std::string Cipher::Seal(std::string_view bytes, std::string_view context) const {
@@ -99,9 +127,9 @@ std::string Cipher::Digest(std::string_view text) const {
     return digest;
 }
 
-const Cipher& SaveCipher() {
+Cipher& SaveCipher() {
     static engine::UntilShutdown<Cipher> cipher;
-    return cipher.Get([] { return Cipher(engine::Folders::saves() / "save.key"); });
+    return cipher.Get([] { return engine::Folders::saves() / "save.key"; });
 }
 
 }  // namespace platform

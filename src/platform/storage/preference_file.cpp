@@ -46,12 +46,12 @@ std::optional<PreferenceFile::Entry> MakeEntry(std::string_view key, std::string
 
 }  // namespace
 
-PreferenceFile::PreferenceFile(std::filesystem::path file, const Cipher* cipher)
-    : _file(std::move(file)), _cipher(cipher), _mayWrite(!cipher || cipher->IsKeyStored()) {}
+PreferenceFile::PreferenceFile(std::filesystem::path file, Cipher* cipher)
+    : _file(std::move(file)), _cipher(cipher), _isKeyUnstored(cipher && cipher->StoreKey()) {}
 
 std::vector<PreferenceFile::Entry> PreferenceFile::Load() {
     std::error_code ignored;
-    if (!_mayWrite || !std::filesystem::exists(_file, ignored)) return {};
+    if (_isKeyUnstored || !std::filesystem::exists(_file, ignored)) return {};
     try {
         return ReadFromAnyDisk();
     } catch (const BlobTable::Error& error) {
@@ -66,6 +66,7 @@ bool PreferenceFile::Store(std::span<const Entry> entries) {
     for (const Entry& entry : entries) changes.push_back(Encode(entry));
     const bool wasFailing = _problem != SaveProblem::None;
     try {
+        if (_isKeyUnstored) StoreKey();
         if (!_mayWrite) throw BlobTable::Error("the save folder cannot be used", false, SaveProblem::ReadOnly);
         Apply(changes);
         _problem = SaveProblem::None;
@@ -76,6 +77,16 @@ bool PreferenceFile::Store(std::span<const Entry> entries) {
         _problem = error.problem;
     }
     return _problem == SaveProblem::None;
+}
+
+/// Nothing sealed under the key is written before it.
+void PreferenceFile::StoreKey() {
+    if (const std::error_code error = _cipher->StoreKey()) {
+        throw BlobTable::Error(fmt::format("its key cannot be written: {}", error.message()), false, ProblemOf(error));
+    }
+    _isKeyUnstored = false;
+    // A file already there was sealed under a key that is lost: it is set aside like any that cannot be read.
+    Load();
 }
 
 void PreferenceFile::Apply(std::span<const BlobTable::Change> changes) {

@@ -23,7 +23,7 @@ public:
     };
 
     /// Without a cipher, names and values lie in the clear.
-    PreferenceFile(std::filesystem::path file, const Cipher* cipher);
+    PreferenceFile(std::filesystem::path file, Cipher* cipher);
 
     /// Leaves out values that were tampered with. A file that is unreadable as a whole is set aside.
     std::vector<Entry> Load();
@@ -37,14 +37,17 @@ private:
     std::vector<Entry> ReadFromAnyDisk();
     BlobTable::Change Encode(const Entry& entry) const;
     std::optional<Entry> Decode(std::string_view name, std::string_view bytes) const;
+    void StoreKey();
     void Apply(std::span<const BlobTable::Change> changes);
     std::string FolderProblem() const;
 
     std::filesystem::path _file;
-    const Cipher* _cipher;
+    Cipher* _cipher;
     std::optional<BlobTable> _table;
-    /// False while writing would bury old data, or leave data that nobody can read again.
-    bool _mayWrite;
+    /// Until it is, whatever is written could not be read at the next start.
+    bool _isKeyUnstored;
+    /// False while writing would bury old data.
+    bool _mayWrite = true;
     SaveProblem _problem = SaveProblem::None;
 };
 

@@ -32,8 +32,10 @@ PLAY
 cp -r "$disk/save" "$work/roomy"
 
 # With no room at all the player is told at once, and the notice stays through the next screen; it goes in the first
-# frame that saves once there is room again.
-dd if=/dev/zero of="$disk/more" bs=1k count=400 2>/dev/null
+# frame that saves once there is room again. The disk is filled to its last block rather than by a fixed amount, so
+# that no room that the run before gave back lets the first writes through.
+dd if=/dev/zero of="$disk/more" bs=1k 2>/dev/null
+[ "$(df -k --output=avail "$disk" | tail -1)" -eq 0 ] || { echo '{"ok":false,"error":"the disk is not full"}' >>"$work/full.out"; }
 coproc game { "$drive" --save-dir "$disk/save" 2>"$work/fuller.log"; }
 out=$work/full.out
 ask() {

@@ -113,6 +113,9 @@ void NextLevelInfoMenu::Preload() {
     refactored::LevelData& level = MapsDataBase::GetMap(MapNavigationPrefs::LoadSelectedPlayerMap())
                                        .GetLevel(MapNavigationPrefs::LoadSelectedPlayerLevel());
     Show(level.gameModes);
+    // The choice of boosters as it stands: only the player's opening drops those that ran out.
+    _boosterPreview->UpdateUI();
+    UpdateBoosters();
     SetHeader();
     SetTaskData(level, false);
 }
@@ -121,6 +124,8 @@ void NextLevelInfoMenu::Open(GameModeTypes mode, const Action& play) {
     _playMatchButton->SetPlayAction(play);
     _playMatchWithAutoButton->SetPlayAction([play] { PlayLevelWithReward(play); });
     Show(mode);
+    _boosterPreview->OnOpen();
+    UpdateBoosters();
 }
 
 void NextLevelInfoMenu::Show(GameModeTypes mode) {
@@ -130,8 +135,6 @@ void NextLevelInfoMenu::Show(GameModeTypes mode) {
     _modeName->SetTerm(terms.name);
     _modeDescription->SetTerm(terms.description);
     _skinInfoView->UpdateUI();
-    _boosterPreview->OnOpen();
-    UpdateBoosters();
 }
 
 void NextLevelInfoMenu::CloseMenu() {

@@ -65,6 +65,7 @@ private:
     void OpenCurrentStoryLevel();
     /// What both kinds of opening share.
     void Open(GameModeTypes mode, const Action& play);
+    /// What the openings share with the preload.
     void Show(GameModeTypes mode);
     void SetHeader();
     void SetTutorialHeader(int levelId);

@@ -1,12 +1,14 @@
 #!/bin/bash
 # The longest drawn frame of the map's first opening of the pre-level form and of the next two, through nebrix-drive
-# --render on Mesa's software driver, for a returning player at 540x960; and the same with the map's preloader left
-# out by an overlay, for comparison. Usage: bench/pre_level_opening.sh [BUILD_FOLDER] [ROUNDS]
+# --render on Mesa's software driver, for a returning player at 540x960 or another size, such as 960x540 for
+# landscape; and the same with the map's preloader left out by an overlay, for comparison.
+# Usage: bench/pre_level_opening.sh [BUILD_FOLDER] [ROUNDS] [SIZE]
 # Prints the median over the rounds of each opening, in milliseconds, and of the ratio within each run of the first
 # opening to the mean of the later two, which a busy machine moves less.
 set -u
 build=$(realpath "${1:-build}")
 rounds=${2:-7}
+size=${3:-540x960}
 here=$(dirname "$(realpath "$0")")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -40,7 +42,7 @@ median() {
 measure() {
     : >"$scratch/taps"
     for _ in $(seq "$rounds"); do
-        "$build/nebrix-drive" --profile returning --render "$@" <"$scratch/script" 2>/dev/null |
+        "$build/nebrix-drive" --profile returning --size "$size" --render "$@" <"$scratch/script" 2>/dev/null |
             grep -o '"longestFrameMs":[0-9.]*' | cut -d: -f2 | tail -3 | paste -sd' ' >>"$scratch/taps"
     done
     for opening in 1 2 3; do printf '%s ' "$(cut -d' ' -f$opening "$scratch/taps" | median)"; done

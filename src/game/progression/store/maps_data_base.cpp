@@ -202,6 +202,8 @@ void MapsDataBase::CompleteTask(int mapId, int levelId, int taskSlot) {
     MapsDataLoader::SaveCompleteTasksCount(map, map.completeTasksCount + 1);
 
     task.isCompleted = true;
+    // A star beyond the count was paid for a task met before, whose files were lost: its reward was claimed then.
+    if (isPaid) task.isRewardGot.SetValue(true);
     MapsDataLoader::SaveChangedTask(mapId, levelId, level.playerLevelId.value()[taskSlot]);
     if (TaskTypeExtension::IsTaskHaveProgress(task.taskType)) task.currentScoreTask = task.toFinishScoreTask;
 

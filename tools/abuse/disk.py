@@ -1,6 +1,7 @@
-"""Small disks, full, read-only or with a few KB to a few hundred KB free: the game plays, claims, buys, is killed and
-restarts there; moved to a roomy disk, its counters agree with the tasks met in its files and its stars are at least
-those, no reward can be taken twice, and its coins and gems are at least what they were less what was spent."""
+"""Small disks, full, read-only, without room for a new file or with a few KB to a few hundred KB free: the game
+plays, claims, buys, is killed and restarts there; moved to a roomy disk, its counters agree with the tasks met in its
+files and its stars are at least those, no reward can be taken twice, and its coins and gems are at least what they
+were less what was spent."""
 
 import math
 import random
@@ -12,9 +13,11 @@ from game import (CLAIM, CURRENCIES, FILLER, MENU, Fault, Game, active_tasks, ch
                   run_script, scratch_folder, story_progress)
 
 NAME = "disk"
-DISKS = ("full", "read-only", "free")
+DISKS = ("full", "read-only", "inodes", "free")
 # The room left on a disk with some free: drawn evenly on a log scale.
 FREE = (4 * 2**10, 400 * 2**10)
+# The files that the stores' databases open beside them: a write-ahead log and its index, for each of three.
+STORE_FILES = 6
 # What the player does there. A match claims the rewards of the tasks it met.
 ACTIVITIES = ("match", "match", "match", "coins", "pack", "gift", "calendar", "level reward", "kill", "restart")
 # What the game may log while it cannot save.
@@ -38,8 +41,9 @@ BACK_TO_MENU = ("~dismiss", "~tap Menu", MENU)
 
 def add_arguments(parser):
     parser.add_argument("--seeds", type=int, default=5)
-    parser.add_argument("--disks", default="full,read-only,free,free,free",
-                        help="the disks of every seed: full, read-only, free (a room drawn, or free:KB), roomy")
+    parser.add_argument("--disks", default="full,read-only,inodes,free,free,free",
+                        help="the disks of every seed: full, read-only, inodes (room, but no new file beyond the "
+                             "stores' own), free (a room drawn, or free:KB), roomy")
     parser.add_argument("--steps", type=int, default=14, help="activities on each disk")
     parser.add_argument("--split-by", metavar="DRIVE",
                         help="another nebrix-drive, such as an older build, that makes the save and plays on the small "
@@ -87,6 +91,8 @@ def preparation(disk, free, save):
         return f"(cat /dev/zero >{filler} 2>/dev/null; true)"
     if disk == "read-only":
         return f'mount -o remount,ro "{save}"'
+    if disk == "inodes":
+        return f'mount -o remount,nr_inodes=$(($(df --output=iused "{save}" | tail -n 1) + {STORE_FILES})) "{save}"'
     if disk == "free":
         return f'head -c $(($(df -B1 --output=avail "{save}" | tail -n 1) - {free})) /dev/zero >{filler}'
     return "true"
@@ -131,10 +137,13 @@ class Ledger:
         self.claims.setdefault(task, set()).add(after["Zints"] - before["Zints"])
         self.book({**before, "Zints": 0}, {**after, "Zints": 0})
 
-    def bounds(self, base, rewarded):
-        """The least and the most of each currency, with the rewards that the files hold as taken."""
+    def bounds(self, base, rewarded, paid):
+        """The least and the most of each currency, with the rewards that the files hold as taken, and those of up to
+        `paid` claims that the files lost: a star beyond the count, which pays for the next task met, pays for its
+        reward too."""
         taken = [amounts for task, amounts in self.claims.items() if task in rewarded]
-        least, most = sum(map(min, taken)), sum(map(max, taken))
+        lost = sorted((max(amounts) for task, amounts in self.claims.items() if task not in rewarded), reverse=True)
+        least, most = sum(map(min, taken)), sum(map(max, taken)) + sum(lost[:paid])
         return {key: (base[key] - self.spent[key] + (least if key == "Zints" else 0),
                       base[key] + self.gained[key] + (most if key == "Zints" else 0)) for key in CURRENCIES}
 
@@ -201,7 +210,8 @@ def check_roomy(options, seed, ledger, roomy, case_name):
     faults = star_faults(prefs, progress) + reward_faults(progress)
     # Rewards that the start gave back wait on the map, as pieces still to claim.
     held_now = keepers(answers[-1])
-    for key, (least, most) in ledger.bounds(options.stored["prefs"], rewarded).items():
+    paid = max((prefs.get("LocationStars__0") or 0) - (prefs.get("Map_0_CompleteTasks") or 0), 0)
+    for key, (least, most) in ledger.bounds(options.stored["prefs"], rewarded, paid).items():
         held = held_now.get(key) or 0
         if held < least:
             faults.append(f"{key} {held}, below the least of {least} they may be after what was spent")

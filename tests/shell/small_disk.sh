@@ -15,7 +15,12 @@ unshare --user --map-root-user --mount bash -s "$drive" "$work" "$(realpath "$(d
 set -u
 drive=$1 work=$2 disk=$2/disk plays=$3
 mkdir "$disk" && mount -t tmpfs -o size=128m tmpfs "$disk" || exit 1
-echo "wait 2" | "$drive" --save-dir "$disk/save" --profile returning >/dev/null 2>&1
+# A save made here must be whole, its quit included, or what follows tests another disk than it means to.
+prepare() {
+    echo "wait 2" | "$drive" --save-dir "$@" --profile returning >/dev/null 2>"$work/prepare.log" ||
+        { echo "preparing $1 failed:"; cat "$work/prepare.log"; exit 1; }
+}
+prepare "$disk/save"
 free=$(df -k --output=avail "$disk" | tail -1)
 dd if=/dev/zero of="$disk/filler" bs=1k count=$((free - 200)) 2>/dev/null
 
@@ -58,7 +63,7 @@ exec {game[1]}>&-
 wait
 
 rm "$disk/filler"
-echo "wait 2" | "$drive" --save-dir "$disk/wide" --profile returning --size 960x540 >/dev/null 2>&1
+prepare "$disk/wide" --size 960x540
 mkdir "$disk/new_portrait" "$disk/new_landscape" "$disk/new_later"
 mount -o remount,ro "$disk"
 for save in "save --size 540x960" "wide --size 960x540"; do

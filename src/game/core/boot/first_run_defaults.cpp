@@ -1,5 +1,7 @@
 #include "game/core/boot/first_run_defaults.h"
 
+#include <type_traits>
+
 #include "engine/base/enum.h"
 #include "engine/base/time.h"
 #include "game/core/containers/additional_settings_container.h"
@@ -25,8 +27,16 @@ void SetIfAbsent(std::string_view key, int value) {
     if (!Prefs().HasKey(key)) Prefs().SetInt(key, value);
 }
 
-void SetIfAbsent(std::string_view key, float value) {
-    if (!Prefs().HasKey(key)) Prefs().SetFloat(key, value);
+/// The fetched default is read only for a key that is absent, so that a returning player is not warned of a value
+/// that the game would not have used.
+template <class Value>
+void SetIfAbsent(std::string_view key, Value (*read)(const RemoteKey&), const RemoteKey& remote) {
+    if (Prefs().HasKey(key)) return;
+    if constexpr (std::is_same_v<Value, float>) {
+        Prefs().SetFloat(key, read(remote));
+    } else {
+        Prefs().SetInt(key, read(remote));
+    }
 }
 
 void SetDateIfUnreadable(std::string_view key, TimeSpan ago) {
@@ -41,22 +51,22 @@ void RepairDate(std::string_view key, TimeSpan ago) {
 void SetSwitches() {
     SetIfAbsent(Keys::Sounds, true);
     if (!SettingsPrefs::HasIsMusicEnable()) SettingsPrefs::SaveIsMusicEnable(true);
-    SetIfAbsent(Keys::Joystick, RSController::RSGetRemoteBool(Remote::isDefaultJoystick));
-    SetIfAbsent(Keys::Vibro, RSController::RSGetRemoteBool(Remote::isDefaultVibro));
+    SetIfAbsent(Keys::Joystick, &RSController::RSGetRemoteBool, Remote::isDefaultJoystick);
+    SetIfAbsent(Keys::Vibro, &RSController::RSGetRemoteBool, Remote::isDefaultVibro);
 }
 
 void SetTuning() {
-    SetIfAbsent(Keys::IsNeedSkipAds, RSController::RSGetRemoteBool(Remote::isSkipFirstInter));
-    SetIfAbsent(Keys::FirstGameFoodRespawnTime, RSController::RSGetRemoteFloat(Remote::firstGameFoodRespawnTime));
-    SetIfAbsent(Keys::FirstGameLevelTime, RSController::RSGetRemoteInt(Remote::firstGameLevelTime));
-    SetIfAbsent(Keys::IsAdaptiveGameCamera, RSController::RSGetRemoteBool(Remote::isAdaptiveGameCamera));
-    SetIfAbsent(Keys::ShadowsAngle, RSController::RSGetRemoteInt(Remote::shadowsAngle));
+    SetIfAbsent(Keys::IsNeedSkipAds, &RSController::RSGetRemoteBool, Remote::isSkipFirstInter);
+    SetIfAbsent(Keys::FirstGameFoodRespawnTime, &RSController::RSGetRemoteFloat, Remote::firstGameFoodRespawnTime);
+    SetIfAbsent(Keys::FirstGameLevelTime, &RSController::RSGetRemoteInt, Remote::firstGameLevelTime);
+    SetIfAbsent(Keys::IsAdaptiveGameCamera, &RSController::RSGetRemoteBool, Remote::isAdaptiveGameCamera);
+    SetIfAbsent(Keys::ShadowsAngle, &RSController::RSGetRemoteInt, Remote::shadowsAngle);
 }
 
 void SetBelongings(const std::string& defaultSkin) {
     SetIfAbsent(engine::EnumName(kFirstLocation), 1);
     SetIfAbsent(defaultSkin, 1);
-    SetIfAbsent(Keys::Zints, RSController::RSGetRemoteInt(Remote::isDefaultZints));
+    SetIfAbsent(Keys::Zints, &RSController::RSGetRemoteInt, Remote::isDefaultZints);
     SetIfAbsent("MultiplayerXP", 0);
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/core/files/player_data_files.h"
@@ -10,6 +11,27 @@ namespace {
 
 using platform::Prefs;
 using testing::ElementsAre;
+
+/// Every location's open state and count of completed tasks, and each level's open state and active tasks, as
+/// the save holds them.
+std::vector<int> StoredProgress() {
+    harness::LoadStory();
+    std::vector<int> progress;
+    for (int mapId = 0; mapId < MapsDataBase::mapsCount(); ++mapId) {
+        refactored::MapData& map = MapsDataBase::GetMap(mapId);
+        progress.insert(progress.end(), {map.isOpen.value(), map.completeTasksCount.value()});
+        for (int levelId = 0; levelId < map.levelsCount(); ++levelId) {
+            refactored::LevelData& level = map.GetLevel(levelId);
+            progress.push_back(level.isOpen);
+            for (int slot = 0; slot < TASKS_IN_LEVEL; ++slot) {
+                const refactored::TaskData& task = level.GetActiveTask(slot);
+                progress.insert(progress.end(),
+                                {level.playerLevelId.value()[slot], task.isCompleted, task.isRewardGot.value()});
+            }
+        }
+    }
+    return progress;
+}
 
 TEST(OlderSave, IsConvertedAndWhatIsDamagedKeepsItsDesignValue) {
     harness::UseFixture("short_story");
@@ -33,6 +55,33 @@ TEST(OlderSave, IsConvertedAndWhatIsDamagedKeepsItsDesignValue) {
     EXPECT_FALSE(town.GetLevel(0).GetActiveTask(2).isCompleted);
     EXPECT_EQ(town.completeTasksCount, 2);
     EXPECT_THAT(town.GetLevel(1).playerLevelId.value(), ElementsAre(0, 1, 2));
+}
+
+TEST(OlderSave, AConversionCutShortIsDoneAgainAtTheNextStart) {
+    constexpr std::string_view kLevel = R"(<level0 task_id_0="3" task_id_1="4" task_id_2="5">
+        <base_task_3 progress="1" money="1" /><base_task_4 progress="10" /></level0>)";
+    const std::string olderSave =
+        fmt::format(R"(<root><map_0 open_map="1">{0}</map_0><map_1 open_map="1">{0}</map_1></root>)", kLevel);
+    for (const std::string_view save : {std::string_view(olderSave), std::string_view()}) {
+        harness::UseFixture("short_story");
+        if (!save.empty()) {
+            Prefs().SetInt("TaskDataBaseVersion", 2);
+            Prefs().SetString("DataMaps", save);
+        }
+        harness::LoadStory();
+        Prefs().Flush();
+        const std::vector<int> converted = StoredProgress();
+
+        // A kill that stored the count and the first location's files, while the conversion was still under way.
+        Prefs().SetBool("ConvertingOlderSave", true);
+        Prefs().RemoveFolder("UserData/Data/00_1");
+        Prefs().Flush();
+        Prefs().Reload();
+        EXPECT_EQ(StoredProgress(), converted) << (save.empty() ? "a new player" : "an older save");
+        EXPECT_FALSE(OldMapsLoader::WasCutShort());
+        Prefs().Reload();
+        EXPECT_EQ(StoredProgress(), converted) << "and stored";
+    }
 }
 
 TEST(OlderSave, TheRemoteOrderIsRepaired) {

@@ -97,7 +97,7 @@ GlobalGameData& MapsDataBase::data() {
 
 engine::Routine MapsDataBase::LoadDataAsync() {
     const int storedCount = MapsDataLoader::LoadMapsCount();
-    if (storedCount == 0) {
+    if (storedCount == 0 || OldMapsLoader::WasCutShort()) {
         // First, or a start that is cut short while it writes would make the next take a new player for an old one.
         MapsDataLoader::SaveCurrentVersion(data().version);
         co_await OldMapsLoader::LoadMapsAsync();

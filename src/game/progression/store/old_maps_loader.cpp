@@ -13,9 +13,13 @@
 #include "game/progression/store/older_save.h"
 #include "game/skins/skins_data_base.h"
 #include "game/ui/tutorial/tutorial_controller.h"
+#include "platform/preferences.h"
 
 namespace nebrix {
 namespace {
+
+/// Stays from the conversion's first commit until every file of it is staged.
+constexpr std::string_view kConvertingKey = "ConvertingOlderSave";
 
 std::vector<int> GetDefaultOrder(int count) {
     std::vector<int> order(static_cast<size_t>(count));
@@ -113,6 +117,10 @@ void WarnOfRepairs(std::string_view text, const std::vector<int>& order) {
 }  // namespace
 
 engine::Routine OldMapsLoader::LoadMapsAsync() {
+    // The locations' files are staged by workers over several frames, the count among them, so that a kill or a
+    // quit can store some of them. The older save stays in the preferences, and a start that finds the mark converts
+    // it again whatever count it finds.
+    platform::Prefs().SetBool(kConvertingKey, true);
     GlobalGameData& design = MapsDataBase::data();
     OlderSave::LoadData(design);
 
@@ -130,6 +138,11 @@ engine::Routine OldMapsLoader::LoadMapsAsync() {
     co_await engine::NextFrame();
 
     co_await MapsDataBase::SaveMapsAsync({.levels = true, .tasks = true});
+    platform::Prefs().DeleteKey(kConvertingKey);
+}
+
+bool OldMapsLoader::WasCutShort() {
+    return platform::Prefs().HasKey(kConvertingKey);
 }
 
 std::vector<int> MapsDataConverter::GetRemoteOrder(std::string_view text, int count) {

@@ -15,6 +15,8 @@ struct MapData;
 class OldMapsLoader {
 public:
     static engine::Routine LoadMapsAsync();
+    /// A conversion began and not every file of it was stored: the files that were are not the whole save.
+    static bool WasCutShort();
 };
 
 /// Deals the locations into slots by the remote order.

@@ -97,7 +97,9 @@ GlobalGameData& MapsDataBase::data() {
 
 engine::Routine MapsDataBase::LoadDataAsync() {
     const int storedCount = MapsDataLoader::LoadMapsCount();
-    if (storedCount == 0 || OldMapsLoader::WasCutShort()) {
+    const bool wasCutShort = OldMapsLoader::WasCutShort();
+    if (wasCutShort) engine::Log::Warning("The conversion of the older save was cut short, and starts again");
+    if (storedCount == 0 || wasCutShort) {
         // First, or a start that is cut short while it writes would make the next take a new player for an old one.
         MapsDataLoader::SaveCurrentVersion(data().version);
         co_await OldMapsLoader::LoadMapsAsync();

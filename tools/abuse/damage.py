@@ -8,7 +8,7 @@ import subprocess
 from pathlib import Path
 
 from game import (FILLER, KEEPER_SUFFIXES, ROOT, drive_command, first_error, keepers, lost, may_mount, on_small_disk,
-                  run_script, scratch_folder)
+                  quoted, run_script, scratch_folder)
 
 NAME = "damage"
 STORES = ("prefs.db", "plain.db", "services.db", "save.key")
@@ -230,11 +230,6 @@ def expect_remote_file_read(path, answers, log):
     if REMOTE_FILE in log or not written or activated & {key.decode() for key in written}:
         return None
     return f"the game neither read nor refused {REMOTE_FILE}"
-
-
-def quoted(text):
-    """One word for the driver, whatever the text holds."""
-    return '"' + text.replace('"', '\\"') + '"'
 
 
 def pick_value(stored, dice):

@@ -181,6 +181,11 @@ def common_activity_lines(name, dice):
     return {"wait": ("wait 4",), "restart": ("restart", MENU)}[name]
 
 
+def quoted(text):
+    """One word for the driver, whatever the text holds."""
+    return '"' + text.replace('"', '\\"') + '"'
+
+
 def check(answer, doing):
     if not answer["ok"]:
         raise Fault(f"{doing}: {answer['error']}")

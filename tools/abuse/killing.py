@@ -2,13 +2,15 @@
 
 import itertools
 import random
+import re
 import threading
 import time
+from collections import namedtuple
 from pathlib import Path
 
-from game import (BOOSTERS, CURRENCIES, MAP, MENU, PLAIN_KEEPERS, SHOP, SKIN_LEVEL, TASK_CLAIM, Fault, Game, check,
-                  common_activity_lines, drive_command, keepers, lost, match_lines, met_tasks, play_lines,
-                  scratch_folder)
+from game import (BOOSTERS, CURRENCIES, MAP, MENU, PLAIN_KEEPERS, ROOT, SHOP, SKIN_LEVEL, TASK_CLAIM, Fault, Game,
+                  check, common_activity_lines, drive_command, keepers, lost, match_lines, met_tasks, play_lines,
+                  quoted, scratch_folder, story_progress)
 
 NAME = "kill"
 STARS = 9
@@ -72,6 +74,18 @@ LEVELS = 15
 # Enough to pay for everything a long run buys.
 MONEY = 1_000_000
 
+# The progress of the first versions, which the first start converts into the progress files: a few levels of a few
+# locations, written for the design's version so that each task holds as it stands.
+LOCATIONS, OLDER_LOCATIONS, OLDER_LEVELS = 25, 4, 15
+DESIGN_VERSION = int(re.search(r"^version: (\d+)", (ROOT / "data/catalogues/GlobalData.yaml").read_text(), re.M)[1])
+# What the start after a kill logs where the kill cut the conversion short, which this build can tell.
+CONVERTED_AGAIN = "The conversion of the older save was cut short"
+# What the stars and counts of the converted save read.
+COUNTERS = re.compile(r"Stars|LocationStars__\d+|Map_\d+_CompleteTasks")
+# What a first start leaves: the progress files, the counters, the seconds until the start menu stood, and whether it
+# converted again a conversion that a kill cut short.
+FirstStart = namedtuple("FirstStart", "files counters seconds converted_again")
+
 
 def activity_lines(name, level, dice, product):
     if name == "match":
@@ -91,10 +105,19 @@ def activity_lines(name, level, dice, product):
 def add_arguments(parser):
     parser.add_argument("--games", type=int, default=3, help="save folders, each in a game of its own")
     parser.add_argument("--kills", type=int, default=40, help="kills in each")
+    parser.add_argument("--first-starts", type=int, default=5,
+                        help="for each game, first starts of an older version's save, each killed once")
 
 
 def cases(options):
-    return list(range(options.seed, options.seed + options.games))
+    seeds = range(options.seed, options.seed + options.games)
+    return [*((play, seed) for seed in seeds if options.kills > 0),
+            *((convert, seed) for seed in seeds if options.first_starts > 0)]
+
+
+def run(case, options):
+    run_case, seed = case
+    return run_case(seed, options)
 
 
 def kill_during(game, name, lines, delay):
@@ -201,7 +224,7 @@ def grew(old, new):
     return old is None and bool(new)
 
 
-def run(seed, options):
+def play(seed, options):
     dice = random.Random(seed)
     with scratch_folder() as saves:
         log = Path(saves) / "drive.log"
@@ -260,3 +283,98 @@ def run(seed, options):
             return f"kill seed {seed}: {fault} (log: {log.read_text()[-400:]})"
         finally:
             game.close()
+
+
+def older_save(dice):
+    """A "DataMaps" of the first versions, and the tasks it holds as met and as rewarded: by slot, by level and pool
+    index."""
+    locations, met, rewarded = [], set(), set()
+    for slot in sorted(dice.sample(range(LOCATIONS), OLDER_LOCATIONS)):
+        levels = []
+        for level in range(dice.randrange(OLDER_LEVELS)):
+            tasks = []
+            for pool in range(3):
+                if dice.random() < 0.7:
+                    met.add((slot, level, pool))
+                    money = int(dice.random() < 0.5)
+                    if money:
+                        rewarded.add((slot, level, pool))
+                    tasks.append(f'<base_task_{pool} progress="100000" money="{money}" />')
+            levels.append(f'<level{level} task_id_0="0" task_id_1="1" task_id_2="2">{"".join(tasks)}</level{level}>')
+        locations.append(f'<map_{slot} open_map="1">{"".join(levels)}</map_{slot}>')
+    return f"<root>{''.join(locations)}</root>", met, rewarded
+
+
+def first_start(options, seed, text, delay=None):
+    """What the first start of an older save leaves, with a kill `delay` seconds after it began and a start after it."""
+    with scratch_folder() as folder:
+        save, log = Path(folder) / "save", Path(folder) / "drive.log"
+        game = Game(drive_command(options.drive, save, "--profile", "returning", "--seed", str(seed)), log)
+        try:
+            check(game.send(f"pref DataMaps text {quoted(text)}"), "the older save")
+            check(game.send(f"pref TaskDataBaseVersion int {DESIGN_VERSION}"), "the older save's version")
+            started = time.monotonic()
+            if delay is not None:
+                kill_during(game, "the first start", (MENU,), delay)
+                check(game.send("kill"), "the kill during the first start")
+            check(game.send(MENU), "the first start")
+            seconds = time.monotonic() - started
+            # Quitting writes every file.
+            check(game.send("restart"), "a restart")
+            check(game.send(MENU), "the start after it")
+            prefs = check(game.send("stored"), "stored")["prefs"]
+            counters = {key: value for key, value in prefs.items() if COUNTERS.fullmatch(key)}
+            return FirstStart(story_progress(save), counters, seconds, CONVERTED_AGAIN in log.read_text())
+        except Fault as fault:
+            raise Fault(f"{fault} (log: {log.read_text()[-400:]})") from fault
+        finally:
+            game.close()
+
+
+def tally(progress):
+    """How many task files the locations hold, and how many of them hold a task met and a reward taken."""
+    tasks = [task for location in progress.values() for task in location.values()]
+    return len(tasks), sum(met for met, _ in tasks), sum(rewarded for _, rewarded in tasks)
+
+
+def held(files, task):
+    """Whether the files hold a task, by slot, level and pool index, as met and as rewarded."""
+    slot, *place = task
+    return files.get(slot, {}).get(tuple(place), (False, False))
+
+
+def differences(expected, found):
+    files, counters, files_found, counters_found = expected.files, expected.counters, found.files, found.counters
+    told = []
+    if split := [slot for slot in sorted(files) if files_found.get(slot) != files[slot]]:
+        (tasks, met, rewarded), (tasks_found, met_found, rewarded_found) = tally(files), tally(files_found)
+        told.append(f"locations {split} hold {tasks_found} of {tasks} task files, {met_found} of {met} tasks met and "
+                    f"{rewarded_found} of {rewarded} rewards taken")
+    told += [f"{key}: {counters.get(key)} -> {counters_found.get(key)}" for key in sorted({*counters, *counters_found})
+             if counters_found.get(key) != counters.get(key)]
+    return told
+
+
+def convert(seed, options):
+    """The first start of an older version's save, killed at a random moment as often as asked, each time on a save
+    of its own: the next start must hold all that the older save held, as a first start that was not killed does."""
+    dice = random.Random(seed)
+    text, met, rewarded = older_save(dice)
+    try:
+        whole = first_start(options, seed, text)
+        missing = [task for task in sorted(met) if not held(whole.files, task)[0]]
+        missing += [task for task in sorted(rewarded) if not held(whole.files, task)[1]]
+        if missing:
+            raise Fault(f"a first start that was not killed lost the older save's tasks {missing[:6]}")
+        cut_short = 0
+        for kill in range(options.first_starts):
+            delay = dice.uniform(0, whole.seconds)
+            killed = first_start(options, seed, text, delay)
+            if told := differences(whole, killed):
+                raise Fault(f"kill {kill + 1}, {delay:.3f} s into the first start, split the save: {'; '.join(told)}")
+            cut_short += killed.converted_again
+        print(f"kill seed {seed}, older save: {cut_short} of {options.first_starts} kills cut its conversion short, "
+              f"which the next start did again", flush=True)
+        return None
+    except Fault as fault:
+        return f"kill seed {seed}, older save: {fault}"

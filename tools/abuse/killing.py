@@ -306,12 +306,16 @@ def older_save(dice):
 
 
 def first_start(options, seed, text, delay=None):
-    """What the first start of an older save leaves, with a kill `delay` seconds after it began and a start after it."""
+    """What the first start of an older save, or of a new player's without `text`, leaves, with a kill `delay` seconds
+    after it began and a start after it."""
     with scratch_folder() as folder:
         save, log = Path(folder) / "save", Path(folder) / "drive.log"
         game = Game(drive_command(options.drive, save, "--profile", "returning", "--seed", str(seed)), log)
         try:
-            check(game.send(f"pref DataMaps text {quoted(text)}"), "the older save")
+            if text is not None:
+                check(game.send(f"pref DataMaps text {quoted(text)}"), "the older save")
+            # A new player's first start writes it too; storing it stores the profile before the kill may come, which
+            # would make the next start a fresh install's.
             check(game.send(f"pref TaskDataBaseVersion int {DESIGN_VERSION}"), "the older save's version")
             started = time.monotonic()
             if delay is not None:
@@ -356,25 +360,34 @@ def differences(expected, found):
 
 
 def convert(seed, options):
-    """The first start of an older version's save, killed at a random moment as often as asked, each time on a save
-    of its own: the next start must hold all that the older save held, as a first start that was not killed does."""
+    """The first start of an older version's save and of a new player's, each killed at a random moment as often as
+    asked, each time on a save of its own: the next start must hold all that the older save held, as a first start
+    that was not killed does."""
     dice = random.Random(seed)
-    text, met, rewarded = older_save(dice)
-    try:
-        whole = first_start(options, seed, text)
-        missing = [task for task in sorted(met) if not held(whole.files, task)[0]]
-        missing += [task for task in sorted(rewarded) if not held(whole.files, task)[1]]
-        if missing:
-            raise Fault(f"a first start that was not killed lost the older save's tasks {missing[:6]}")
-        cut_short = 0
-        for kill in range(options.first_starts):
-            delay = dice.uniform(0, whole.seconds)
-            killed = first_start(options, seed, text, delay)
-            if told := differences(whole, killed):
-                raise Fault(f"kill {kill + 1}, {delay:.3f} s into the first start, split the save: {'; '.join(told)}")
-            cut_short += killed.converted_again
-        print(f"kill seed {seed}, older save: {cut_short} of {options.first_starts} kills cut its conversion short, "
-              f"which the next start did again", flush=True)
-        return None
-    except Fault as fault:
-        return f"kill seed {seed}, older save: {fault}"
+    told = []
+    for name, (text, met, rewarded) in (("older save", older_save(dice)), ("new player", (None, set(), set()))):
+        try:
+            cut_short = convert_killed(options, seed, dice, text, met, rewarded)
+            told.append(f"{cut_short} of {options.first_starts} for the {name}")
+        except Fault as fault:
+            return f"kill seed {seed}, {name}: {fault}"
+    print(f"kill seed {seed}: kills that cut the conversion short, which the next start did again, "
+          f"{' and '.join(told)}", flush=True)
+    return None
+
+
+def convert_killed(options, seed, dice, text, met, rewarded):
+    """How many kills cut the conversion short."""
+    whole = first_start(options, seed, text)
+    missing = [task for task in sorted(met) if not held(whole.files, task)[0]]
+    missing += [task for task in sorted(rewarded) if not held(whole.files, task)[1]]
+    if missing:
+        raise Fault(f"a first start that was not killed lost the older save's tasks {missing[:6]}")
+    cut_short = 0
+    for kill in range(options.first_starts):
+        delay = dice.uniform(0, whole.seconds)
+        killed = first_start(options, seed, text, delay)
+        if told := differences(whole, killed):
+            raise Fault(f"kill {kill + 1}, {delay:.3f} s into the first start, split the save: {'; '.join(told)}")
+        cut_short += killed.converted_again
+    return cut_short

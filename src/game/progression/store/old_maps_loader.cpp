@@ -117,9 +117,9 @@ void WarnOfRepairs(std::string_view text, const std::vector<int>& order) {
 }  // namespace
 
 engine::Routine OldMapsLoader::LoadMapsAsync() {
-    // The locations' files are staged by workers over several frames, the count among them, so that a kill or a
-    // quit can store some of them. The older save stays in the preferences, and a start that finds the mark converts
-    // it again whatever count it finds.
+    // The locations' files are staged by workers over several frames, the count among them, so that a kill can store
+    // some of them. The older save stays in the preferences, and a start that finds the mark converts it again
+    // whatever count it finds.
     platform::Prefs().SetBool(kConvertingKey, true);
     GlobalGameData& design = MapsDataBase::data();
     OlderSave::LoadData(design);

@@ -10,7 +10,6 @@
 #include "game/hud/task_panel/pre_aftergame_ui_connector.h"
 #include "game/progression/store/map_data.h"
 #include "game/progression/store/maps_data_base.h"
-#include "game/progression/store/maps_data_loader.h"
 #include "game/ui/tutorial/first_tutorial_handler.h"
 
 namespace nebrix {
@@ -77,21 +76,16 @@ private:
         });
     }
 
-    /// The reward is booked as taken with what it grants, so that a game that ends while it shows never loses it.
     void ClaimStoryReward() {
         if (task().isRewardGot.value()) return;
         _uiController->SetTaskCoinClaim(_taskId);
         const int map = _uiController->selectedMap;
         const int level = _uiController->selectedLevel;
         const int poolIndex = _uiController->level().playerLevelId.value().at(static_cast<size_t>(_taskId));
-        const auto book = [=] {
-            MapsDataBase::GetMap(map).GetLevel(level).GetTask(poolIndex).isRewardGot.SetValue(true);
-            MapsDataLoader::SaveChangedTask(map, level, poolIndex);
-        };
         const RewardLink& reward = _mapBonus ? _mapBonus : task().reward;
-        if (!reward) return book();
-        ShowReward(reward, [book] {
-            book();
+        if (!reward) return MapsDataBase::TakeTaskReward(map, level, poolIndex);
+        ShowReward(reward, [=] {
+            MapsDataBase::TakeTaskReward(map, level, poolIndex);
             VibrateFor(0);
         });
     }

@@ -100,7 +100,8 @@ engine::Routine MapsDataBase::LoadDataAsync() {
     const bool wasCutShort = OldMapsLoader::WasCutShort();
     if (wasCutShort) engine::Log::Warning("The conversion of the older save was cut short, and starts again");
     if (storedCount == 0 || wasCutShort) {
-        // First, or a start that is cut short while it writes would make the next take a new player for an old one.
+        // The version goes first: a start cut short while it writes would make the next take a new player for an
+        // old one.
         MapsDataLoader::SaveCurrentVersion(data().version);
         co_await OldMapsLoader::LoadMapsAsync();
         co_return;
@@ -244,6 +245,11 @@ void MapsDataBase::ResetUncompletedTasksProgress() {
         if (!level.GetTask(taskId).isCompleted) TaskDataExtension::ResetProgress(level.GetTask(taskId));
     }
     SaveCurrentTasks();
+}
+
+void MapsDataBase::TakeTaskReward(int mapId, int levelId, int taskId) {
+    GetMap(mapId).GetLevel(levelId).GetTask(taskId).isRewardGot.SetValue(true);
+    MapsDataLoader::SaveChangedTask(mapId, levelId, taskId);
 }
 
 void MapsDataBase::RecountCompletedTasks() {

@@ -63,6 +63,9 @@ public:
     static void CompleteCurrentTasks();
     static void SaveCurrentTasks();
     static void ResetUncompletedTasksProgress();
+    /// Books a task's reward as taken, by its index in the level's pool: with what the reward grants, so that a game
+    /// that ends while the reward shows offers it again.
+    static void TakeTaskReward(int mapId, int levelId, int taskId);
     /// Whether the location's stars beyond its count of completed tasks pay for the next task met there: they were
     /// paid for tasks that a save written apart lost from its files.
     static bool IsNextTaskPaid(int mapId);

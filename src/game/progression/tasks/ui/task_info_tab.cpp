@@ -10,7 +10,6 @@
 #include "game/economy/rewards/bonus_popup.h"
 #include "game/economy/rewards/kinds/bonus_gift.h"
 #include "game/progression/store/maps_data_base.h"
-#include "game/progression/store/maps_data_loader.h"
 #include "game/progression/tasks/task_name_connector.h"
 #include "game/progression/tasks/ui/next_level_task_info_progress_bar.h"
 #include "game/ui/tutorial/tutorial_controller.h"
@@ -89,8 +88,7 @@ void TaskInfoTab::ClaimReward() {
         BonusPopup* popup = _taskData->reward.ToTemplate().prototype().ShowBonusPopup(true);
         if (!popup) return;
         popup->AddOnClaimCallback([map = _taskData->mapId, level = _taskData->levelId, task = _taskData->taskId] {
-            MapsDataBase::GetMap(map).GetLevel(level).GetTask(task).isRewardGot.SetValue(true);
-            MapsDataLoader::SaveChangedTask(map, level, task);
+            MapsDataBase::TakeTaskReward(map, level, task);
         });
         SetRewardState(true, _taskData->isCompleted);
     } else if (TutorialController* tutorial = ContextHUB<TutorialController>::TryGet(); tutorial && _tutorialTaskData) {

@@ -1,7 +1,5 @@
 #include "game/core/boot/first_run_defaults.h"
 
-#include <type_traits>
-
 #include "engine/base/enum.h"
 #include "engine/base/time.h"
 #include "game/core/containers/additional_settings_container.h"
@@ -27,16 +25,15 @@ void SetIfAbsent(std::string_view key, int value) {
     if (!Prefs().HasKey(key)) Prefs().SetInt(key, value);
 }
 
+void SetIfAbsent(std::string_view key, float value) {
+    if (!Prefs().HasKey(key)) Prefs().SetFloat(key, value);
+}
+
 /// The fetched default is read only for a key that is absent, so that a returning player is not warned of a value
 /// that the game would not have used.
 template <class Value>
 void SetIfAbsent(std::string_view key, Value (*read)(const RemoteKey&), const RemoteKey& remote) {
-    if (Prefs().HasKey(key)) return;
-    if constexpr (std::is_same_v<Value, float>) {
-        Prefs().SetFloat(key, read(remote));
-    } else {
-        Prefs().SetInt(key, read(remote));
-    }
+    if (!Prefs().HasKey(key)) SetIfAbsent(key, read(remote));
 }
 
 void SetDateIfUnreadable(std::string_view key, TimeSpan ago) {

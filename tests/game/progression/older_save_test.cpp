@@ -57,31 +57,37 @@ TEST(OlderSave, IsConvertedAndWhatIsDamagedKeepsItsDesignValue) {
     EXPECT_THAT(town.GetLevel(1).playerLevelId.value(), ElementsAre(0, 1, 2));
 }
 
+/// A kill that stored the count and the first location's files while the conversion was still under way: the next
+/// start converts again, to what a whole conversion stores.
+void ExpectAConversionCutShortToBeDoneAgain() {
+    harness::LoadStory();
+    Prefs().Flush();
+    const std::vector<int> converted = StoredProgress();
+    Prefs().SetBool("ConvertingOlderSave", true);
+    Prefs().RemoveFolder("UserData/Data/00_1");
+    Prefs().Flush();
+    Prefs().Reload();
+    EXPECT_EQ(StoredProgress(), converted);
+    EXPECT_FALSE(OldMapsLoader::WasCutShort());
+    EXPECT_TRUE(PlayerDataFiles::HasKey("Data/00_1", "02")) << "every file is written again";
+    Prefs().Reload();
+    EXPECT_EQ(StoredProgress(), converted) << "and stored";
+}
+
 TEST(OlderSave, AConversionCutShortIsDoneAgainAtTheNextStart) {
+    harness::UseFixture("short_story");
     constexpr std::string_view kLevel = R"(<level0 task_id_0="3" task_id_1="4" task_id_2="5">
         <base_task_3 progress="1" money="1" /><base_task_4 progress="10" /></level0>)";
-    const std::string olderSave =
-        fmt::format(R"(<root><map_0 open_map="1">{0}</map_0><map_1 open_map="1">{0}</map_1></root>)", kLevel);
-    for (const std::string_view save : {std::string_view(olderSave), std::string_view()}) {
-        harness::UseFixture("short_story");
-        if (!save.empty()) {
-            Prefs().SetInt("TaskDataBaseVersion", 2);
-            Prefs().SetString("DataMaps", save);
-        }
-        harness::LoadStory();
-        Prefs().Flush();
-        const std::vector<int> converted = StoredProgress();
+    Prefs().SetInt("TaskDataBaseVersion", 2);
+    Prefs().SetString(
+        "DataMaps",
+        fmt::format(R"(<root><map_0 open_map="1">{0}</map_0><map_1 open_map="1">{0}</map_1></root>)", kLevel));
+    ExpectAConversionCutShortToBeDoneAgain();
+}
 
-        // A kill that stored the count and the first location's files, while the conversion was still under way.
-        Prefs().SetBool("ConvertingOlderSave", true);
-        Prefs().RemoveFolder("UserData/Data/00_1");
-        Prefs().Flush();
-        Prefs().Reload();
-        EXPECT_EQ(StoredProgress(), converted) << (save.empty() ? "a new player" : "an older save");
-        EXPECT_FALSE(OldMapsLoader::WasCutShort());
-        Prefs().Reload();
-        EXPECT_EQ(StoredProgress(), converted) << "and stored";
-    }
+TEST(OlderSave, ANewPlayersConversionCutShortIsDoneAgainAtTheNextStart) {
+    harness::UseFixture("short_story");
+    ExpectAConversionCutShortToBeDoneAgain();
 }
 
 TEST(OlderSave, TheRemoteOrderIsRepaired) {

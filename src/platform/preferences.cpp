@@ -160,7 +160,8 @@ void Preferences::Reload() {
     _unstoredKeys.clear();
     _stagedFiles.clear();
     _writtenFiles.clear();
-    _storeProblem = _fileProblem = SaveProblem::None;
+    _storeProblem = _file->problem();
+    _fileProblem = SaveProblem::None;
     _values.reserve(entries.size());
     for (auto& [key, value] : entries) {
         if (!key.starts_with(kFileRow)) {

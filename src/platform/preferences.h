@@ -69,7 +69,7 @@ public:
     void FlushFrame();
     /// Forgets what is in memory, stored or not, and opens the file again.
     void Reload();
-    /// What kept the last flush from storing everything.
+    /// What kept the last flush from storing everything, or keeps every flush from storing.
     SaveProblem problem() const;
     /// How many files are held, stored or not, that the disk does not have yet.
     size_t unwrittenFiles() const;

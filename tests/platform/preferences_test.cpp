@@ -1,10 +1,14 @@
 #include "platform/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/base/folders.h"
@@ -133,6 +137,90 @@ TEST(Preferences, AFullDiskKeepsTheOldDataAndIsCaughtUpWithLater) {
     store.SetInt("gems", 3);
     store.Flush();
     EXPECT_EQ(OpenStore().GetInt("coins"), 2);
+}
+
+/// The last commit lies in the store's write-ahead log alone, as a kill leaves it, and the log's index is lost.
+void StoreWithLastCommitInLog(int checkpointed, int logged) {
+    StoreInts({{"coins", checkpointed}});
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Preferences store = OpenStore();
+        store.SetInt("coins", logged);
+        store.Flush();
+        std::_Exit(0);
+    }
+    waitpid(writer, nullptr, 0);
+    fs::remove(Saved("test.db-shm"));
+    ASSERT_GT(fs::file_size(Saved("test.db-wal")), 0);
+}
+
+constexpr int kCannotMount = 255;
+
+/// The save folder becomes a mount of this process's own, which SetSavesWritable may make read-only.
+bool MountSavesApart() {
+    const auto write = [](const char* file, const std::string& text) { return !!(std::ofstream(file) << text); };
+    const std::string user = fmt::format("0 {} 1", getuid());
+    const std::string group = fmt::format("0 {} 1", getgid());
+    const std::string saves = engine::Folders::saves().string();
+    return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write("/proc/self/setgroups", "deny") &&
+           write("/proc/self/uid_map", user) && write("/proc/self/gid_map", group) &&
+           mount(saves.c_str(), saves.c_str(), nullptr, MS_BIND, nullptr) == 0;
+}
+
+bool SetSavesWritable(bool writable) {
+    const unsigned long flags = MS_REMOUNT | MS_BIND | (writable ? 0 : MS_RDONLY);
+    return mount(nullptr, engine::Folders::saves().c_str(), nullptr, flags, nullptr) == 0;
+}
+
+/// The exit status of `body` run in a process of its own, where the save folder is a mount apart; nothing where this
+/// kernel lets no user namespace mount.
+std::optional<int> WithSavesApart(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(MountSavesApart() && SetSavesWritable(false) ? body() : kCannotMount);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Preferences, ALogThatCannotBeOpenedWhereItLiesIsReadFromACopy) {
+    StoreWithLastCommitInLog(10, 20);
+    const fs::path temporary = engine::Folders::saves().parent_path() / "temporary";
+    fs::create_directories(temporary);
+    const std::optional<int> read = WithSavesApart([&] {
+        harness::ExpectError("Cannot save");
+        setenv("TMPDIR", temporary.c_str(), 1);
+        Preferences store = OpenStore();
+        const int coins = store.GetInt("coins");
+        store.SetInt("coins", coins + 1);
+        store.Flush();
+        SetSavesWritable(true);
+        store.Flush();
+        return coins;
+    });
+    if (!read) GTEST_SKIP() << "this kernel lets no user namespace mount";
+    EXPECT_EQ(*read, 20);
+    EXPECT_EQ(OpenStore().GetInt("coins"), 21) << "stored over the newest value once the folder can be written";
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the copy is gone";
+}
+
+TEST(Preferences, ALogThatCanBeReadNowhereIsNeverWrittenOver) {
+    StoreWithLastCommitInLog(10, 20);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+
+    harness::ExpectError("Cannot save");
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences store = OpenStore();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(store.GetInt("coins"), 10) << "what the file holds without its log";
+    EXPECT_EQ(store.problem(), SaveProblem::DiskFull);
+    store.SetInt("coins", store.GetInt("coins") + 1);
+    store.Flush();
+    EXPECT_EQ(store.problem(), SaveProblem::DiskFull) << "nothing is stored in this run, though the disk has room";
+    EXPECT_EQ(OpenStore().GetInt("coins"), 20);
 }
 
 TEST(Preferences, AKillNeverPartsAPurchaseFromItsPrice) {

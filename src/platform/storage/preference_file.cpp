@@ -1,5 +1,8 @@
 #include "platform/storage/preference_file.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <charconv>
 
 #include "engine/base/log.h"
@@ -10,6 +13,7 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using Value = Preferences::Value;
 
 // A value is a letter for its type followed by its text. A sealed row is "<length of the key>:<key><value>".
@@ -44,6 +48,38 @@ std::optional<PreferenceFile::Entry> MakeEntry(std::string_view key, std::string
     return PreferenceFile::Entry{std::string(key), std::move(value)};
 }
 
+/// The write-ahead log, whose commits only a normal open reads: it writes an index of them beside it.
+fs::path LogOf(const fs::path& file) {
+    return fs::path(file) += "-wal";
+}
+
+bool HoldsCommits(const fs::path& log) {
+    std::error_code error;
+    const auto size = fs::file_size(log, error);
+    return !error && size > 0;
+}
+
+/// A fresh folder of its own in `parent`, removed with what it holds.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const fs::path& parent) {
+        std::string pattern = parent / "nebrix-store-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw fs::filesystem_error("", std::error_code(errno, std::generic_category()));
+        _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::filesystem::path file, Cipher* cipher)
@@ -56,7 +92,9 @@ std::vector<PreferenceFile::Entry> PreferenceFile::Load() {
         return ReadFromAnyDisk();
     } catch (const BlobTable::Error& error) {
         _table.reset();
-        _mayWrite = SetAside(_file, error.what(), {"-wal", "-shm"});
+        if (!SetAside(_file, error.what(), {"-wal", "-shm"})) {
+            _refusal.emplace("the save folder cannot be used", false, SaveProblem::ReadOnly);
+        }
         return {};
     }
 }
@@ -67,7 +105,7 @@ bool PreferenceFile::Store(std::span<const Entry> entries) {
     const bool wasFailing = _problem != SaveProblem::None;
     try {
         if (_isKeyUnstored) StoreKey();
-        if (!_mayWrite) throw BlobTable::Error("the save folder cannot be used", false, SaveProblem::ReadOnly);
+        if (_refusal) throw *_refusal;
         Apply(changes);
         _problem = SaveProblem::None;
         if (wasFailing) engine::Log::Info("{} is saved again", _file.string());
@@ -119,8 +157,49 @@ std::vector<PreferenceFile::Entry> PreferenceFile::ReadFromAnyDisk() {
     } catch (const BlobTable::Error& error) {
         if (error.isDamage) throw;
         _table.reset();
+        if (HoldsCommits(LogOf(_file))) return ReadThroughCopy(error);
         BlobTable frozen(_file, BlobTable::Access::Frozen);
         return ReadEntries(frozen);
+    }
+}
+
+/// Where the disk refuses the index of the log, a copy of the file and its log opens normally in a folder that takes
+/// it.
+std::vector<PreferenceFile::Entry> PreferenceFile::ReadThroughCopy(const BlobTable::Error& whyNotHere) {
+    std::string whyNoCopy = "no copy can be made in the temporary folder";
+    try {
+        const fs::path parent = fs::temp_directory_path();
+        whyNoCopy = fmt::format("no copy can be made in {}", parent.string());
+        const ScratchFolder folder(parent);
+        const fs::path copy = folder.path() / _file.filename();
+        fs::copy_file(_file, copy);
+        fs::copy_file(LogOf(_file), LogOf(copy));
+        BlobTable table(copy, BlobTable::Access::ReadWrite);
+        return ReadEntries(table);
+    } catch (const fs::filesystem_error& error) {
+        whyNoCopy += ": " + error.code().message();
+    } catch (const BlobTable::Error& error) {
+        if (error.isDamage) throw;
+        whyNoCopy += fmt::format(": {}", error.what());
+    }
+    return ReadWithoutLog(whyNotHere, whyNoCopy);
+}
+
+/// What the file held before the commits of its log, which nothing in this run may be stored over: they are read
+/// again at the next start that can open it.
+std::vector<PreferenceFile::Entry> PreferenceFile::ReadWithoutLog(const BlobTable::Error& whyNotHere,
+                                                                  std::string_view whyNoCopy) {
+    const std::string reason = fmt::format("its newest values lie in {}, which cannot be read here ({}), and {}",
+                                           LogOf(_file).string(), whyNotHere.what(), whyNoCopy);
+    engine::Log::Error("Cannot save {} in this run: {}", _file.string(), reason);
+    _refusal.emplace(reason, false, whyNotHere.problem);
+    _problem = whyNotHere.problem;
+    try {
+        BlobTable frozen(_file, BlobTable::Access::Frozen);
+        return ReadEntries(frozen);
+    } catch (const BlobTable::Error&) {
+        // Its table may lie in the log alone, as a first run leaves it: that is no damage to set aside.
+        return {};
     }
 }
 

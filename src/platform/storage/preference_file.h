@@ -29,12 +29,14 @@ public:
     std::vector<Entry> Load();
     /// All or none. The first of a run of failures is logged.
     bool Store(std::span<const Entry> entries);
-    /// Why the last Store failed.
+    /// Why the last Store failed, or why none may.
     SaveProblem problem() const { return _problem; }
 
 private:
     std::vector<Entry> ReadEntries(BlobTable& table) const;
     std::vector<Entry> ReadFromAnyDisk();
+    std::vector<Entry> ReadThroughCopy(const BlobTable::Error& whyNotHere);
+    std::vector<Entry> ReadWithoutLog(const BlobTable::Error& whyNotHere, std::string_view whyNoCopy);
     BlobTable::Change Encode(const Entry& entry) const;
     std::optional<Entry> Decode(std::string_view name, std::string_view bytes) const;
     void StoreKey();
@@ -46,8 +48,9 @@ private:
     std::optional<BlobTable> _table;
     /// Until it is, whatever is written could not be read at the next start.
     bool _isKeyUnstored;
-    /// False while writing would bury old data.
-    bool _mayWrite = true;
+    /// What every Store meets in this run, as writing would bury data: data that could not be set aside, or commits
+    /// that could not be read.
+    std::optional<BlobTable::Error> _refusal;
     SaveProblem _problem = SaveProblem::None;
 };
 

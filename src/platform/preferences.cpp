@@ -210,7 +210,8 @@ bool Preferences::StoreChanges() {
         if (!staged.isStored) entries.push_back({FileRowKey(path), staged.content ? Value(*staged.content) : Value(0)});
     }
     for (const std::string& path : _writtenFiles) entries.push_back({FileRowKey(path), std::nullopt});
-    if (entries.empty()) return true;
+    // A store that refuses every write keeps the files that it holds from the disk too.
+    if (entries.empty()) return _storeProblem == SaveProblem::None;
 
     if (!_file->Store(entries)) {
         _storeProblem = _file->problem();

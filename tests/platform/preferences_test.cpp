@@ -139,13 +139,22 @@ TEST(Preferences, AFullDiskKeepsTheOldDataAndIsCaughtUpWithLater) {
     EXPECT_EQ(OpenStore().GetInt("coins"), 2);
 }
 
-/// The last commit lies in the store's write-ahead log alone, as a kill leaves it, and the log's index is lost.
+/// The last commit lies in the store's write-ahead log alone, as a kill leaves it, and the log's index is lost. The
+/// commit before holds the coins in a file still to write, as a row of its own under the file's path, which the last
+/// has written.
 void StoreWithLastCommitInLog(int checkpointed, int logged) {
-    StoreInts({{"coins", checkpointed}});
+    {
+        PreferenceFile file(Saved("test.db"), &SaveCipher());
+        const PreferenceFile::Entry older[] = {{"coins", checkpointed},
+                                               {"/UserData/coins", std::to_string(checkpointed)}};
+        ASSERT_TRUE(file.Load().empty());
+        ASSERT_TRUE(file.Store(older));
+    }
     const pid_t writer = fork();
     if (writer == 0) {
         Preferences store = OpenStore();
         store.SetInt("coins", logged);
+        store.WriteFile("UserData/coins", std::to_string(logged));
         store.Flush();
         std::_Exit(0);
     }
@@ -201,6 +210,7 @@ TEST(Preferences, ALogThatCannotBeOpenedWhereItLiesIsReadFromACopy) {
     if (!read) GTEST_SKIP() << "this kernel lets no user namespace mount";
     EXPECT_EQ(*read, 20);
     EXPECT_EQ(OpenStore().GetInt("coins"), 21) << "stored over the newest value once the folder can be written";
+    EXPECT_EQ(ReadFile(Saved("UserData/coins")), "20");
     EXPECT_TRUE(fs::is_empty(temporary)) << "the copy is gone";
 }
 
@@ -217,6 +227,8 @@ TEST(Preferences, ALogThatCanBeReadNowhereIsNeverWrittenOver) {
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_EQ(store.GetInt("coins"), 10) << "what the file holds without its log";
     EXPECT_EQ(store.problem(), SaveProblem::DiskFull);
+    store.Flush();
+    EXPECT_EQ(ReadFile(Saved("UserData/coins")), "20") << "nor is the file that the older values still hold";
     store.SetInt("coins", store.GetInt("coins") + 1);
     store.Flush();
     EXPECT_EQ(store.problem(), SaveProblem::DiskFull) << "nothing is stored in this run, though the disk has room";

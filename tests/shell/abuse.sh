@@ -7,5 +7,5 @@ failed=0
 "${abuse[@]}" monkey --seeds 1 --inputs 300 --failures "none,network silent,store fail" || failed=1
 "${abuse[@]}" kill --games 1 --kills 6 || failed=1
 "${abuse[@]}" damage --files 1 --texts 1 --remote 1 --harms nonsense || failed=1
-"${abuse[@]}" disk --seeds 1 --disks full,inodes,free:200 --steps 8 || failed=1
+"${abuse[@]}" disk --seeds 1 --disks full,inodes,free:200,wal-read-only,wal-nowhere --steps 8 || failed=1
 exit $failed

@@ -5,7 +5,9 @@ were less what was spent."""
 
 import math
 import random
+import shutil
 import subprocess
+import time
 from pathlib import Path
 
 from game import (CLAIM, CURRENCIES, FILLER, MENU, Fault, Game, active_tasks, check, common_activity_lines,
@@ -13,7 +15,11 @@ from game import (CLAIM, CURRENCIES, FILLER, MENU, Fault, Game, active_tasks, ch
                   run_script, scratch_folder, story_progress)
 
 NAME = "disk"
-DISKS = ("full", "read-only", "inodes", "free")
+DISKS = ("full", "read-only", "inodes", "free", "wal-read-only", "wal-full", "wal-nowhere")
+# A save killed so that the stores' write-ahead logs hold its last commits, their index lost, and started on a disk
+# that cannot make the index: read-only or full, and for "nowhere" a read-only temporary folder too. The disk becomes
+# writable, or gets its room back, halfway through the activities.
+WAL_DISKS = {"wal-read-only": "read-only", "wal-full": "full", "wal-nowhere": "read-only"}
 # The room left on a disk with some free: drawn evenly on a log scale.
 FREE = (4 * 2**10, 400 * 2**10)
 # The files that the stores' databases open beside them: a write-ahead log and its index, for each of three.
@@ -33,17 +39,20 @@ ROOMY = [MENU, "wait 2", "restart", MENU, "stored"]
 # After a match: the popups of what its stars opened and an advertisement, and the way back to the start menu.
 OPENED = ("~until shown OpenedContent/Buttons/Continue 3", "~tap OpenedContent/Buttons/Continue",
           "~tap InterstitialAd/Close") * 4
-TO_MENU = ("~until shown AfterGame/Continue 5", "key Escape", "until scene Map 10", "wait 0.5", "dismiss", "tap Menu",
-           MENU)
+# The map shows first what a start gave back to be claimed again.
+TO_MENU = ("~until shown AfterGame/Continue 5", "key Escape", "until scene Map 10", "wait 0.5",
+           *["~tap BonusPopup/Buttons/Claim"] * 3, "dismiss", "tap Menu", MENU)
 # From the map, the shop or the boosters.
 BACK_TO_MENU = ("~dismiss", "~tap Menu", MENU)
 
 
 def add_arguments(parser):
     parser.add_argument("--seeds", type=int, default=5)
-    parser.add_argument("--disks", default="full,read-only,inodes,free,free,free",
+    parser.add_argument("--disks", default="full,read-only,inodes,free,free,free,wal-read-only,wal-full,wal-nowhere",
                         help="the disks of every seed: full, read-only, inodes (room, but no new file beyond the "
-                             "stores' own), free (a room drawn, or free:KB), roomy")
+                             "stores' own), free (a room drawn, or free:KB), roomy; wal-read-only, wal-full and "
+                             "wal-nowhere (the temporary folder read-only too) start a save whose last commits lie in "
+                             "logs without their index, and are made writable halfway")
     parser.add_argument("--steps", type=int, default=14, help="activities on each disk")
     parser.add_argument("--split-by", metavar="DRIVE",
                         help="another nebrix-drive, such as an older build, that makes the save and plays on the small "
@@ -84,9 +93,16 @@ def name(case):
     return f"seed {seed}, {disk}" + (f" {free // 1024} KB" if free else "")
 
 
-def preparation(disk, free, save):
-    """What makes the disk at `save` so."""
+def preparation(disk, free, save, writable=None):
+    """What makes the disk at `save` so. For a disk of WAL_DISKS, a watcher in the background makes it writable or
+    frees its room once the file `writable` is there, and then removes that file."""
     filler = f'"{save}/{FILLER}"'
+    if disk in WAL_DISKS:
+        undo = f'mount -o remount,rw "{save}"' if WAL_DISKS[disk] == "read-only" else f"rm -f {filler}"
+        watcher = (f'{{ (while [ ! -e "{writable}" ] && kill -0 $$; do sleep 0.1; done; {undo}; rm -f "{writable}") '
+                   ">/dev/null 2>&1 & }")
+        temporary = "mount -t tmpfs -o ro tmpfs /tmp && export TMPDIR=/tmp && " if disk == "wal-nowhere" else ""
+        return f"{temporary}{preparation(WAL_DISKS[disk], free, save)} && {watcher}"
     if disk == "full":
         return f"(cat /dev/zero >{filler} 2>/dev/null; true)"
     if disk == "read-only":
@@ -104,11 +120,18 @@ def run(case, options):
         small, roomy = Path(scratch) / "small", Path(scratch) / "save"
         small.mkdir()
         roomy.mkdir()
+        dice = random.Random(f"{seed} {disk}")
+        source, stored, logged = options.baseline, options.stored, None
         try:
-            ledger = play_small(options, seed, random.Random(f"{seed} {disk}"),
-                                on_small_disk(options.baseline, small, preparation(disk, free, small), roomy),
-                                small, Path(scratch) / "small.log")
-            error = check_roomy(options, seed, ledger, roomy, name(case))
+            if disk in WAL_DISKS:
+                source = Path(scratch) / "logged"
+                stored = leave_logs(options, seed, dice, source, Path(scratch) / "small.log")
+                logged = Logged(disk, Path(scratch) / "writable", stored)
+            writable = logged and logged.writable
+            ledger = play_small(options, seed, dice,
+                                on_small_disk(source, small, preparation(disk, free, small, writable), roomy),
+                                small, Path(scratch) / "small.log", logged)
+            error = check_roomy(options, seed, ledger, (source, stored), roomy, name(case))
         except Fault as fault:
             error = f"{fault} (log: {(Path(scratch) / 'small.log').read_text()[-400:]})"
         except subprocess.TimeoutExpired:
@@ -148,9 +171,9 @@ class Ledger:
                       base[key] + self.gained[key] + (most if key == "Zints" else 0)) for key in CURRENCIES}
 
 
-def currencies(game):
+def currencies(game, keys=CURRENCIES):
     prefs = check(game.send("stored"), "stored")["prefs"]
-    return {key: prefs.get(key) or 0 for key in CURRENCIES}
+    return {key: prefs.get(key) or 0 for key in keys}
 
 
 def next_level(game):
@@ -159,18 +182,72 @@ def next_level(game):
     return next((level for level, count in enumerate(met) if count < 3), LEVELS - 1)
 
 
-def play_small(options, seed, dice, wrapper, small, log):
+def leave_logs(options, seed, dice, save, log):
+    """Plays a match and buys coins on a copy of the baseline, kills the game there, so that the stores' write-ahead
+    logs hold its last commits, and removes their index; what the stores held before the kill."""
+    shutil.copytree(options.baseline, save)
+    game = Game(drive_command(options.player, save, "--seed", str(seed)), log)
+    try:
+        check(game.send(MENU), "the start before the kill")
+        play_match(game, Ledger(), next_level(game), "a match before the kill")
+        play_lines(game, "coins before the kill", (*common_activity_lines("coins", dice), *BACK_TO_MENU))
+        check(game.send("wait 1"), "the last commits before the kill")
+        stored = check(game.send("stored"), "what the stores hold before the kill")
+        game.kill_game()
+    finally:
+        game.close()
+    for index in save.glob("*-shm"):
+        index.unlink()
+    if not any(log.stat().st_size for log in save.glob("*-wal")):
+        raise Fault("no write-ahead log holds a commit after the kill")
+    return stored
+
+
+class Logged:
+    """A save on one of WAL_DISKS, whose last commits lie in logs without their index. The game must read what its
+    stores held at its first start on the small disk; where no copy of the logs can be read, at its first start once
+    the disk is writable, as nothing may have been stored over them before."""
+
+    def __init__(self, disk, writable, stored):
+        self.writable, self.stored = writable, stored
+        self.is_read_at_once = disk != "wal-nowhere"
+
+    def make_writable(self):
+        """Has the watcher of the small disk make it writable, and waits until it has."""
+        self.writable.touch()
+        while self.writable.exists():
+            time.sleep(0.1)
+
+    def check_read(self, game, when):
+        held, read = self.stored["prefs"], currencies(game, (*CURRENCIES, "Stars"))
+        went_back = [f"{key} {read[key]} where the save holds {held.get(key)}" for key in read
+                     if read[key] != (held.get(key) or 0)]
+        if went_back:
+            raise Fault(f"{when}, older values than the save holds: {', '.join(went_back)}")
+
+
+def play_small(options, seed, dice, wrapper, small, log, logged=None):
     game = Game(drive_command(options.player, small, "--seed", str(seed), wrapper=wrapper), log)
     ledger = Ledger()
+    # Whether the next start must read what a logged save holds.
+    must_read = logged and logged.is_read_at_once
     try:
         for text in SAVE_ERRORS:
             check(game.send(f'expect-error "{text}"'), "the errors of a small disk")
         check(game.send(MENU), "the start on the small disk")
+        if must_read:
+            logged.check_read(game, "the start on the small disk")
         for step in range(options.steps):
+            if logged and step == options.steps // 2:
+                logged.make_writable()
+                must_read = not logged.is_read_at_once
             activity = dice.choice(ACTIVITIES)
             if activity in ("kill", "restart"):
                 check(game.send(activity), f"step {step}: {activity}")
                 check(game.send(MENU), f"step {step}: the start after {activity}")
+                if must_read:
+                    logged.check_read(game, f"step {step}: the first start on a writable disk")
+                    must_read = False
                 continue
             doing = f"step {step}: {activity}"
             if activity == "match":
@@ -180,6 +257,10 @@ def play_small(options, seed, dice, wrapper, small, log):
             play_lines(game, doing, common_activity_lines(activity, dice))
             ledger.book(before, currencies(game))
             play_lines(game, f"{doing}, back to the menu", BACK_TO_MENU)
+        if must_read:
+            check(game.send("restart"), "the last restart")
+            check(game.send(MENU), "the start after the last restart")
+            logged.check_read(game, "the first start on a writable disk")
     finally:
         game.close()
     return ledger
@@ -197,8 +278,10 @@ def play_match(game, ledger, level, doing):
     play_lines(game, f"{doing}, back to the menu", TO_MENU)
 
 
-def check_roomy(options, seed, ledger, roomy, case_name):
-    """Starts the save on a roomy disk, tells what its start made whole, and finds what disagrees."""
+def check_roomy(options, seed, ledger, start, roomy, case_name):
+    """Starts the save on a roomy disk, tells what its start made whole, and finds what disagrees with the ledger of
+    the small disk, which began with the save folder and the stored values of `start`."""
+    source, stored = start
     answers, status, log = run_script(drive_command(options.drive, roomy, "--seed", str(seed)), ROOMY)
     if error := first_error(answers, status, log):
         return f"on the roomy disk: {error}"
@@ -206,12 +289,16 @@ def check_roomy(options, seed, ledger, roomy, case_name):
         if any(text in line for text in MADE_WHOLE):
             print(f"disk {case_name}: made whole: {line.split('] ')[-1]}", flush=True)
     prefs, progress = answers[-1]["prefs"], story_progress(roomy)
-    rewarded = {claim for claim in ledger.claims if task_rewarded(roomy, progress, *claim)}
+    # A reward taken before the small disk, which a start that read older values offered again, counts once: in what
+    # was stored.
+    before = story_progress(source)
+    rewarded = {claim for claim in ledger.claims
+                if task_rewarded(roomy, progress, *claim) and not task_rewarded(source, before, *claim)}
     faults = star_faults(prefs, progress) + reward_faults(progress)
     # Rewards that the start gave back wait on the map, as pieces still to claim.
     held_now = keepers(answers[-1])
     paid = max((prefs.get("LocationStars__0") or 0) - (prefs.get("Map_0_CompleteTasks") or 0), 0)
-    for key, (least, most) in ledger.bounds(options.stored["prefs"], rewarded, paid).items():
+    for key, (least, most) in ledger.bounds(stored["prefs"], rewarded, paid).items():
         held = held_now.get(key) or 0
         if held < least:
             faults.append(f"{key} {held}, below the least of {least} they may be after what was spent")

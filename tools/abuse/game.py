@@ -157,7 +157,8 @@ def common_activity_lines(name, dice):
     if name == "buy":
         return (*SHOP, "tap GemsSmall/Buy", "until shown Confirm 3", "wait 0.4", "tap Confirm", "wait 1")
     if name == "coins":
-        return (*SHOP, "tap Coins/Plus", "wait 1", "tap Coins2000/Buy", *CLAIM)
+        # The top bar hides its buttons for a while as it counts a reward in.
+        return (*SHOP, "until shown Coins/Plus 5", "tap Coins/Plus", "wait 1", "tap Coins2000/Buy", *CLAIM)
     if name == "upgrade":
         return (*BOOSTERS_MENU, f"tap Cards/{dice.choice(OPEN_BOOSTERS)}", "?tap Upgrade", "wait 1")
     if name == "pack":

@@ -4,7 +4,7 @@
 #include <sys/file.h>
 
 #include <array>
-#include <mutex>
+#include <utility>
 
 #include "engine/base/folders.h"
 #include "engine/host/application.h"
@@ -33,16 +33,18 @@ std::array<Preferences*, 3> Stores() {
 
 void Open() {
     ClaimSaveFolder();
-    static std::once_flag flushEachFrame;
-    std::call_once(flushEachFrame, [] {
+    static bool isOpen = false;
+    if (std::exchange(isOpen, true)) {
+        // After a restart in the same process, the stores hold what the disk holds. At the first open they have just
+        // read it, as they were made.
+        for (Preferences* store : Stores()) store->Reload();
+    } else {
         for (Preferences* store : Stores()) {
             engine::Application::onSettled().ConnectForever([store] { store->FlushFrame(); });
             // Whatever the frames left for later is written before the game ends.
             engine::Application::onRunEnded().ConnectForever([store] { store->Flush(); });
         }
-    });
-    // After a restart in the same process, the stores hold what the disk holds.
-    for (Preferences* store : Stores()) store->Reload();
+    }
     desktop::ShowNotificationsWhileMinimised();
 }
 

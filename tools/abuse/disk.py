@@ -8,6 +8,7 @@ import random
 import shutil
 import subprocess
 import time
+from collections import Counter
 from pathlib import Path
 
 from game import (CLAIM, CURRENCIES, FILLER, MENU, Fault, Game, active_tasks, check, common_activity_lines,
@@ -218,6 +219,17 @@ class Logged:
         while self.writable.exists():
             time.sleep(0.1)
 
+    def check_told(self, log):
+        """Where no copy of the logs can be read, the first start names each store that it cannot save, once."""
+        if self.is_read_at_once:
+            return
+        told = Counter(line.split("Cannot save ")[1].split(" in this run:")[0]
+                       for line in log.read_text().splitlines() if " in this run: " in line)
+        if not told:
+            raise Fault("the start on the small disk says nothing of the logs that it cannot read")
+        if twice := [f"{file} {count} times" for file, count in told.items() if count > 1]:
+            raise Fault(f"the start on the small disk names a store that it cannot save again: {', '.join(twice)}")
+
     def check_read(self, game, when):
         held, read = self.stored["prefs"], currencies(game, (*CURRENCIES, "Stars"))
         went_back = [f"{key} {read[key]} where the save holds {held.get(key)}" for key in read
@@ -237,6 +249,8 @@ def play_small(options, seed, dice, wrapper, small, log, logged=None):
         check(game.send(MENU), "the start on the small disk")
         if must_read:
             logged.check_read(game, "the start on the small disk")
+        if logged:
+            logged.check_told(log)
         for step in range(options.steps):
             if logged and step == options.steps // 2:
                 logged.make_writable()

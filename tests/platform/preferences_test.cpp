@@ -15,6 +15,7 @@
 #include "platform/obscured_int.h"
 #include "platform/platform.h"
 #include "platform/storage/cipher.h"
+#include "platform/storage/loose_file.h"
 #include "platform/storage/preference_file.h"
 #include "support/files.h"
 #include "support/harness.h"
@@ -233,6 +234,23 @@ TEST(Preferences, ALogThatCanBeReadNowhereIsNeverWrittenOver) {
     store.Flush();
     EXPECT_EQ(store.problem(), SaveProblem::DiskFull) << "nothing is stored in this run, though the disk has room";
     EXPECT_EQ(OpenStore().GetInt("coins"), 20);
+}
+
+TEST(Preferences, AFolderWithoutRoomForANewFileSaysSo) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string saves = engine::Folders::saves().string();
+        // The folder itself takes the disk's only inode.
+        if (!MountSavesApart() || mount("tmpfs", saves.c_str(), "tmpfs", 0, "size=1m,nr_inodes=1") != 0) {
+            std::_Exit(kCannotMount);
+        }
+        std::_Exit(WhyCannotWrite(saves).ends_with("cannot be written: No space left on device") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount)
+        GTEST_SKIP() << "this kernel lets no user namespace mount";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Preferences, AKillNeverPartsAPurchaseFromItsPrice) {

@@ -1,6 +1,7 @@
 #include "platform/storage/loose_file.h"
 
 #include <fmt/format.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -50,6 +51,16 @@ void ClearTheWay(const fs::path& folder, const fs::path& file) {
     if (fs::is_directory(file, error)) SetAside(file, "a folder stands where a file belongs");
 }
 
+/// A disk without a free inode takes writes to the files it has, and tells a new file's failure only here.
+std::error_code MakeAndRemoveFile(const fs::path& folder) {
+    std::string probe = folder / ".write-check-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0) return {errno, std::generic_category()};
+    close(descriptor);
+    unlink(probe.c_str());
+    return {};
+}
+
 }  // namespace
 
 std::error_code ReplaceFile(const fs::path& folder, std::string_view path, std::string_view content) {
@@ -83,7 +94,7 @@ SaveProblem ProblemOf(const std::error_code& error) {
 std::string WhyCannotWrite(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+    if (!error) error = MakeAndRemoveFile(folder);
     return error ? fmt::format("{} cannot be written: {}", folder.string(), error.message()) : "";
 }
 

@@ -42,6 +42,25 @@ void StoreInts(std::initializer_list<std::pair<const char*, int>> values) {
     store.Flush();
 }
 
+/// No file of this process grows while it lasts, as on a full disk.
+class DiskFull {
+public:
+    DiskFull() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit full{0, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFull() { End(); }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+    void End() { setrlimit(RLIMIT_FSIZE, &_limit); }
+
+private:
+    rlimit _limit{};
+};
+
 TEST(Preferences, EveryTypeSurvivesReopening) {
     const std::string awkward("1:a\0\n\xff", 6);
     for (const auto protection : {Preferences::Protection::Encrypted, Preferences::Protection::Plain}) {
@@ -119,18 +138,13 @@ TEST(Preferences, ADamagedKeyAndItsDatabaseAreBothKept) {
 
 TEST(Preferences, AFullDiskKeepsTheOldDataAndIsCaughtUpWithLater) {
     StoreInts({{"coins", 1}});
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{0, limit.rlim_max};
-
     harness::ExpectError("Cannot save");
-    setrlimit(RLIMIT_FSIZE, &full);
+    DiskFull full;
     Preferences store = OpenStore();
     const int readWhileFull = store.GetInt("coins");
     store.SetInt("coins", 2);
     store.Flush();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    full.End();
     EXPECT_EQ(readWhileFull, 1);
     EXPECT_EQ(OpenStore().GetInt("coins"), 1);
     EXPECT_EQ(store.problem(), SaveProblem::DiskFull);
@@ -217,15 +231,10 @@ TEST(Preferences, ALogThatCannotBeOpenedWhereItLiesIsReadFromACopy) {
 
 TEST(Preferences, ALogThatCanBeReadNowhereIsNeverWrittenOver) {
     StoreWithLastCommitInLog(10, 20);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{0, limit.rlim_max};
-
     harness::ExpectError("Cannot save");
-    setrlimit(RLIMIT_FSIZE, &full);
+    DiskFull full;
     Preferences store = OpenStore();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    full.End();
     EXPECT_EQ(store.GetInt("coins"), 10) << "what the file holds without its log";
     EXPECT_EQ(store.problem(), SaveProblem::DiskFull);
     store.Flush();

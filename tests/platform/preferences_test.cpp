@@ -245,7 +245,7 @@ TEST(Preferences, ALogThatCanBeReadNowhereIsNeverWrittenOver) {
     EXPECT_EQ(OpenStore().GetInt("coins"), 20);
 }
 
-TEST(Preferences, AFolderWithoutRoomForANewFileSaysSo) {
+TEST(Preferences, AFolderWithoutRoomForANewFileIsAFullDisk) {
     const pid_t child = fork();
     if (child == 0) {
         const std::string saves = engine::Folders::saves().string();
@@ -253,13 +253,18 @@ TEST(Preferences, AFolderWithoutRoomForANewFileSaysSo) {
         if (!MountSavesApart() || mount("tmpfs", saves.c_str(), "tmpfs", 0, "size=1m,nr_inodes=1") != 0) {
             std::_Exit(kCannotMount);
         }
-        std::_Exit(WhyCannotWrite(saves).ends_with("cannot be written: No space left on device") ? 0 : 1);
+        if (!WhyCannotWrite(saves).ends_with("cannot be written: No space left on device")) std::_Exit(1);
+        Preferences store = OpenStore();
+        store.SetInt("coins", 1);
+        store.Flush();
+        std::_Exit(store.problem() == SaveProblem::DiskFull ? 0 : 2);
     }
     int status = 0;
     waitpid(child, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount)
         GTEST_SKIP() << "this kernel lets no user namespace mount";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the log names no cause; 2: the store's problem is not a full disk";
 }
 
 TEST(Preferences, AKillNeverPartsAPurchaseFromItsPrice) {

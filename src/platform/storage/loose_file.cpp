@@ -91,10 +91,15 @@ SaveProblem ProblemOf(const std::error_code& error) {
     return SaveProblem::DiskError;
 }
 
-std::string WhyCannotWrite(const fs::path& folder) {
+std::error_code CannotWriteError(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) error = MakeAndRemoveFile(folder);
+    return error;
+}
+
+std::string WhyCannotWrite(const fs::path& folder) {
+    const std::error_code error = CannotWriteError(folder);
     return error ? fmt::format("{} cannot be written: {}", folder.string(), error.message()) : "";
 }
 

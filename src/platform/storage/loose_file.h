@@ -19,8 +19,9 @@ std::error_code RemoveFile(const std::filesystem::path& file);
 /// What an error of the disk means for saving.
 SaveProblem ProblemOf(const std::error_code& error);
 
-/// Makes the folder when it is missing. Empty when files can be written in it, else what stops them: "FOLDER cannot
-/// be written: CAUSE".
+/// Makes the folder when it is missing, and a file in it that it removes again: what stops that, if anything.
+std::error_code CannotWriteError(const std::filesystem::path& folder);
+/// Empty when files can be written in the folder, else what stops them: "FOLDER cannot be written: CAUSE".
 std::string WhyCannotWrite(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -112,7 +112,7 @@ bool PreferenceFile::Store(std::span<const Entry> entries) {
     } catch (const BlobTable::Error& error) {
         _table.reset();
         if (!wasFailing) engine::Log::Error("Cannot save {}: {}{}", _file.string(), error.what(), FolderProblem());
-        _problem = error.problem;
+        _problem = ProblemBehind(error);
     }
     return _problem == SaveProblem::None;
 }
@@ -143,6 +143,14 @@ void PreferenceFile::Apply(std::span<const BlobTable::Change> changes) {
         _table->EmptyLog();
         _table->Apply(changes);
     }
+}
+
+/// The database cannot open a file in a folder that takes no new one, as on a disk without a free inode, and says
+/// only that the file cannot be opened: the folder tells whether the disk is full.
+SaveProblem PreferenceFile::ProblemBehind(const BlobTable::Error& error) const {
+    if (error.problem != SaveProblem::ReadOnly) return error.problem;
+    const SaveProblem folder = ProblemOf(CannotWriteError(_file.parent_path()));
+    return folder == SaveProblem::None ? error.problem : folder;
 }
 
 /// What the database's own error may hide: that nothing at all can be written beside it.

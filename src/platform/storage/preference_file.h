@@ -41,6 +41,7 @@ private:
     std::optional<Entry> Decode(std::string_view name, std::string_view bytes) const;
     void StoreKey();
     void Apply(std::span<const BlobTable::Change> changes);
+    SaveProblem ProblemBehind(const BlobTable::Error& error) const;
     std::string FolderProblem() const;
 
     std::filesystem::path _file;

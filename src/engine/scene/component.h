@@ -106,8 +106,9 @@ struct ComponentType {
 
 }  // namespace engine
 
-/// Put in the class's .cpp, inside its namespace. The _AS form gives the data another name for it.
-#define ENGINE_COMPONENT(Class) ENGINE_COMPONENT_AS(Class, #Class)
+/// Put in the class's .cpp, inside its namespace: ENGINE_COMPONENT(Joystick) registers the class under its own name.
+/// The _AS form gives the data another name for it.
+#define ENGINE_COMPONENT(...) ENGINE_COMPONENT_AS(__VA_ARGS__, #__VA_ARGS__)
 #define ENGINE_COMPONENT_AS(Class, name)                                    \
     static const ::engine::ComponentType ENGINE_JOIN(kComponent, __LINE__)( \
         name, typeid(Class), []() -> std::unique_ptr<::engine::Component> { return std::make_unique<Class>(); })
